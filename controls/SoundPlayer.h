@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QAudioFormat>
+#include <QByteArray>
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace vandrel {
+
+// The sample data and format of a RIFF/WAVE image held in memory.
+struct WavClip {
+    QAudioFormat format;
+    QByteArray samples;
+    int durationMs() const;
+};
+// Reads a PCM WAV image (8 or 16 bits, mono or stereo); nothing for anything else.
+std::optional<WavClip> ParseWav(const QByteArray& image);
+
+// What plays the samples: the desktop's audio server in the program, a
+// recorder in tests.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    // Starts playing clip (replacing anything that plays); finished is called
+    // when a non-looping clip has played to its end.
+    virtual void start(const WavClip& clip, bool loop, std::function<void()> finished) = 0;
+    virtual void stop() = 0;
+    // Blocks until the clip started last has played (synchronous sounds).
+    virtual void waitUntilDone() = 0;
+};
+
+// The process's one sound player: one clip at a time, like the system player
+// the pack was made for.
+class SoundPlayer {
+public:
+    struct Flags {
+        bool loop = false;
+        bool synchronous = false;
+        bool doNotStop = false; // refuse while a clip plays instead of cutting it off
+    };
+
+    static SoundPlayer& instance();
+    // Replaces the output (tests install a recorder); nullptr restores the default.
+    void setOutput(std::unique_ptr<AudioOutput> output);
+
+    // Plays the WAV image; returns false only when the image cannot be played.
+    // A refused do-not-stop request still counts as handled.
+    bool play(const QByteArray& image, Flags flags);
+    void stopAll();
+    bool isPlaying() const { return playing_; }
+
+private:
+    SoundPlayer();
+    AudioOutput& output();
+
+    std::unique_ptr<AudioOutput> output_;
+    bool playing_ = false;
+    unsigned generation_ = 0;
+};
+
+// Plays through Qt Multimedia on the desktop's audio server. Without an
+// audio device the sound is silently missing.
+class QtAudioOutput final : public QObject, public AudioOutput {
+    Q_OBJECT
+public:
+    QtAudioOutput();
+    ~QtAudioOutput() override;
+    void start(const WavClip& clip, bool loop, std::function<void()> finished) override;
+    void stop() override;
+    void waitUntilDone() override;
+
+private:
+    struct Playback;
+    std::unique_ptr<Playback> playback_;
+};
+
+} // namespace vandrel

@@ -1,0 +1,220 @@
+#include "ctrl_SkinableButton.h"
+
+#include "AppGlobals.h"
+#include "Rounding.h"
+#include "Stage.h"
+#include "Surfaces.h"
+
+#include <QBitmap>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <cmath>
+
+namespace vandrel {
+
+namespace {
+constexpr int kFaceHeight = 24;
+constexpr int kEndWidth = 15;
+constexpr int kMiddleWidth = 15;
+constexpr int kRightEndWidth = 16;
+const QString kDefaultCaption = QStringLiteral("Caption");
+} // namespace
+
+const QImage& ctrl_SkinableButton::skin()
+{
+    static const QImage strip = KeyedToAlpha(QImage(QStringLiteral(":/assets/buttons.png")));
+    return strip;
+}
+
+ctrl_SkinableButton::Geometry ctrl_SkinableButton::faceGeometry(double width)
+{
+    return {static_cast<int>(roundHalfEven(width / kMiddleWidth)), static_cast<int>(roundHalfEven(width - kRightEndWidth))};
+}
+
+ctrl_SkinableButton::ctrl_SkinableButton(QWidget* parent) : QAbstractButton(parent)
+{
+    setText(kDefaultCaption);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TranslucentBackground);
+    QFont captionFont(QStringLiteral("Tahoma"));
+    captionFont.setPointSizeF(8.25);
+    setFont(captionFont);
+    // Keyboard and accessibility presses come through QAbstractButton::click().
+    connect(this, &QAbstractButton::clicked, this, [this] { runClick(); });
+    resize(113, kFaceHeight);
+    Refresh();
+}
+
+QString ctrl_SkinableButton::Caption()
+{
+    setText(text());
+    return text();
+}
+
+void ctrl_SkinableButton::setCaption(const QString& caption)
+{
+    setText(caption);
+    update();
+}
+
+void ctrl_SkinableButton::SetEnabled(bool enabled)
+{
+    m_Enabled = enabled;
+    ApplyEnabled();
+}
+
+int ctrl_SkinableButton::indb()
+{
+    Refresh();
+    return indb_;
+}
+
+void ctrl_SkinableButton::setIndb(int index) { indb_ = index; }
+
+void ctrl_SkinableButton::Refresh() { DrawFace(kUpFace); }
+
+void ctrl_SkinableButton::ReadProperties(const PropertyBag& bag)
+{
+    setCaption(bag.read(QStringLiteral("Caption"), kDefaultCaption).toString());
+    SetEnabled(bag.read(QStringLiteral("Enabled"), true).toBool());
+    setIndb(bag.read(QStringLiteral("indb"), 0).toInt());
+}
+
+void ctrl_SkinableButton::WriteProperties(PropertyBag& bag) const
+{
+    bag.write(QStringLiteral("Caption"), text(), kDefaultCaption);
+    bag.writeAlways(QStringLiteral("Enabled"), m_Enabled);
+    bag.write(QStringLiteral("indb"), indb_, 0);
+}
+
+double ctrl_SkinableButton::logicalWidth() const
+{
+    if (const Stage* stage = Stage::of(this)) {
+        const QRect placed = stage->logicalGeometry(this);
+        if (placed.isValid())
+            return placed.width();
+        return width() / stage->scale();
+    }
+    return width();
+}
+
+QSize ctrl_SkinableButton::sizeHint() const { return {113, kFaceHeight}; }
+
+void ctrl_SkinableButton::DrawFace(const Face& face)
+{
+    if (!Stage::of(this) && height() != kFaceHeight)
+        resize(width(), kFaceHeight);
+
+    const double w = logicalWidth();
+    const int faceWidth = qMax(1, static_cast<int>(roundHalfEven(w)));
+    QImage composed(faceWidth, kFaceHeight, QImage::Format_ARGB32_Premultiplied);
+    composed.fill(Qt::transparent);
+    {
+        QPainter painter(&composed);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        const QImage& strip = skin();
+        painter.drawImage(QPoint(0, 0), strip, QRect(face.leftX, 0, kEndWidth, kFaceHeight));
+        const Geometry geometry = faceGeometry(w);
+        for (int i = 1; i <= geometry.middlePieces; ++i)
+            painter.drawImage(QPoint(kMiddleWidth * i, 0), strip, QRect(face.middleX, 0, kMiddleWidth, kFaceHeight));
+        painter.drawImage(QPoint(geometry.rightEndX, 0), strip, QRect(face.rightX, 0, kRightEndWidth, kFaceHeight));
+    }
+    face_ = composed;
+    captionTop_ = face.captionTop;
+    pressedFace_ = (face.leftX == kDownFace.leftX);
+    updateMask();
+    update();
+}
+
+void ctrl_SkinableButton::updateMask()
+{
+    if (face_.isNull() || width() <= 0 || height() <= 0)
+        return;
+    const double scale = Stage::scaleOf(this);
+    QImage scaled(size(), QImage::Format_ARGB32_Premultiplied);
+    scaled.fill(Qt::transparent);
+    {
+        QPainter painter(&scaled);
+        painter.drawImage(QRectF(0, 0, face_.width() * scale, face_.height() * scale), face_);
+    }
+    setMask(QBitmap::fromImage(scaled.createAlphaMask()));
+}
+
+bool ctrl_SkinableButton::hitButton(const QPoint& pos) const
+{
+    const double scale = Stage::scaleOf(this);
+    const QPoint pixel(int(std::floor(pos.x() / scale)), int(std::floor(pos.y() / scale)));
+    return face_.valid(pixel) && qAlpha(face_.pixel(pixel)) != 0;
+}
+
+void ctrl_SkinableButton::ApplyEnabled()
+{
+    if (m_Enabled) {
+        Refresh();
+        QWidget::setEnabled(true);
+    } else {
+        QWidget::setEnabled(false);
+    }
+}
+
+void ctrl_SkinableButton::runClick()
+{
+    QPointer<ctrl_SkinableButton> self(this);
+    const bool wasEnabled = m_Enabled;
+    // The board game keeps a button greyed and deaf while its handler runs.
+    if (RunningGame == kBoardGameIndex)
+        SetEnabled(false);
+    emit Click();
+    if (!self)
+        return;
+    SetEnabled(wasEnabled);
+    Refresh();
+}
+
+void ctrl_SkinableButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !hitButton(event->position().toPoint())) {
+        event->ignore();
+        return;
+    }
+    DrawFace(kDownFace);
+}
+
+void ctrl_SkinableButton::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+
+void ctrl_SkinableButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !pressedFace_) {
+        event->ignore();
+        return;
+    }
+    runClick();
+}
+
+void ctrl_SkinableButton::resizeEvent(QResizeEvent* event)
+{
+    QAbstractButton::resizeEvent(event);
+    DrawFace(pressedFace_ ? kDownFace : kUpFace);
+}
+
+void ctrl_SkinableButton::changeEvent(QEvent* event)
+{
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange)
+        update();
+}
+
+void ctrl_SkinableButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const double scale = Stage::scaleOf(this);
+    painter.drawImage(QRectF(0, 0, face_.width() * scale, face_.height() * scale), face_);
+    // The caption label spans the whole width, centred, its top set by the face.
+    const QRectF captionRect(0, captionTop_ * scale, width(), height() - captionTop_ * scale);
+    painter.setPen(isEnabled() ? QColor(Qt::black) : palette().color(QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(captionRect, Qt::AlignHCenter | Qt::AlignTop, text());
+}
+
+} // namespace vandrel

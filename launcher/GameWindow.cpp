@@ -1,0 +1,97 @@
+#include "GameWindow.h"
+
+#include "AppGlobals.h"
+#include "Stage.h"
+#include "ctrl_SkinableButton.h"
+#include "frmVandrel.h"
+
+#include <QCloseEvent>
+#include <algorithm>
+
+namespace vandrel {
+
+GameWindow::GameWindow(int gameIndex, QSize stageSize, QColor background, QWidget* parent)
+    : QWidget(parent), gameIndex_(gameIndex), stage_(new Stage(stageSize, this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, background);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    stage_->setObjectName(QStringLiteral("stage"));
+    setFixedSize(stageSize);
+}
+
+int GameWindow::launcherSkill()
+{
+    const frmVandrel* launcher = frmVandrel::instance();
+    return launcher ? launcher->skill() : 1;
+}
+
+bool GameWindow::launcherFullScreen()
+{
+    const frmVandrel* launcher = frmVandrel::instance();
+    return launcher && launcher->fullScreenChecked();
+}
+
+bool GameWindow::launcherPenguin()
+{
+    const frmVandrel* launcher = frmVandrel::instance();
+    return !launcher || launcher->penguinChecked();
+}
+
+bool GameWindow::load()
+{
+    if (RunningGame != gameIndex_ || ShuttingDown)
+        return false;
+    skill_ = launcherSkill();
+    fullScreen_ = launcherFullScreen();
+    if (fullScreen_) {
+        // The desktop's display mode is never touched: the window covers the
+        // screen and the stage is scaled up to fill it, aspect kept.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setWindowFlag(Qt::FramelessWindowHint, true);
+        setWindowState(Qt::WindowFullScreen);
+    } else {
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                       | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+        setWindowState(Qt::WindowNoState);
+    }
+    loaded_ = true;
+    onLoad();
+    return true;
+}
+
+void GameWindow::connectExit(ctrl_SkinableButton* exitButton)
+{
+    connect(exitButton, &ctrl_SkinableButton::Click, this, &QWidget::close);
+}
+
+void GameWindow::closeEvent(QCloseEvent* event)
+{
+    onClosing();
+    event->accept();
+    EndProgram();
+}
+
+void GameWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutStage();
+}
+
+void GameWindow::layoutStage()
+{
+    const QSize logical = stage_->logicalSize();
+    if (!fullScreen_) {
+        stage_->setScale(1.0);
+        stage_->move(0, 0);
+        return;
+    }
+    const double scale = std::min(double(width()) / logical.width(), double(height()) / logical.height());
+    stage_->setScale(scale);
+    stage_->move((width() - stage_->width()) / 2, (height() - stage_->height()) / 2);
+}
+
+} // namespace vandrel

@@ -1,0 +1,68 @@
+#include "LauncherSettings.h"
+
+#include "Rounding.h"
+
+#include <QSettings>
+#include <cmath>
+
+namespace vandrel {
+
+namespace {
+const QString kGroup = QStringLiteral("Settings");
+}
+
+LauncherSettings::LauncherSettings()
+    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VandrelPack"),
+                                            QStringLiteral("VandrelPack")))
+{
+}
+
+LauncherSettings::LauncherSettings(const QString& fileName)
+    : settings_(std::make_unique<QSettings>(fileName, QSettings::IniFormat))
+{
+}
+
+LauncherSettings::~LauncherSettings() = default;
+
+std::optional<QString> LauncherSettings::text(const QString& key) const
+{
+    const QVariant value = settings_->value(kGroup + QLatin1Char('/') + key);
+    if (!value.isValid())
+        return std::nullopt;
+    return value.toString();
+}
+
+bool LauncherSettings::writeText(const QString& key, const QString& value)
+{
+    settings_->setValue(kGroup + QLatin1Char('/') + key, value);
+    settings_->sync();
+    return settings_->status() == QSettings::NoError;
+}
+
+std::optional<bool> LauncherSettings::parseBoolean(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (trimmed.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool isNumber = false;
+    const double number = trimmed.toDouble(&isNumber);
+    if (isNumber && std::isfinite(number))
+        return number != 0.0;
+    return std::nullopt;
+}
+
+std::optional<int> LauncherSettings::parseInteger(const QString& text)
+{
+    bool isNumber = false;
+    const double number = text.trimmed().toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(number))
+        return std::nullopt;
+    const long long rounded = roundHalfEven(number);
+    if (rounded < -32768 || rounded > 32767)
+        return std::nullopt;
+    return static_cast<int>(rounded);
+}
+
+} // namespace vandrel

@@ -1,0 +1,65 @@
+#include "BundledFonts.h"
+#include "LauncherSettings.h"
+#include "SingleInstance.h"
+#include "frmVandrel.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+
+using namespace vandrel;
+
+namespace {
+
+void registerGames()
+{
+}
+
+// Deletes what is left of the windows once the event loop has ended.
+void destroyRemainingWindows(const QWidget* launcher)
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget != launcher && !widget->parentWidget())
+            windows.append(widget);
+    }
+    for (const QPointer<QWidget>& window : windows)
+        delete window.data();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("VandrelPack"));
+    QApplication::setOrganizationName(QStringLiteral("VandrelPack"));
+    registerBundledFonts();
+
+    SingleInstance instance;
+    if (!instance.tryAcquire()) {
+        auto* warning = new QMessageBox(QMessageBox::Warning, QStringLiteral("Vandrel Pack"),
+                                        QStringLiteral("Previous instance of Vandrel Pack is already running!"),
+                                        QMessageBox::Ok);
+        warning->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(warning, &QMessageBox::finished, &app, &QCoreApplication::quit);
+        warning->show();
+        return app.exec();
+    }
+
+    registerGames();
+    int result = 0;
+    {
+        frmVandrel launcher(std::make_unique<LauncherSettings>());
+        launcher.adjustSize();
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect available = screen->availableGeometry();
+            launcher.move(available.center() - launcher.rect().center());
+        }
+        launcher.show();
+        result = app.exec();
+        destroyRemainingWindows(&launcher);
+    }
+    return result;
+}

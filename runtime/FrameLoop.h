@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+
+namespace vandrel {
+
+class PerformanceTimer;
+
+// Paces a game's frames on the application's one event loop.
+//
+// A frame is made of one or more steps (Zumpel uses 16). Step n of a frame runs
+// when (n x step time) milliseconds have passed since the frame's start; after
+// the last step the next frame starts once (steps x step time) have passed.
+// Between two steps control returns to the event loop, so pending key, button
+// and close events run there - never inside a step's work. Deadlines are
+// absolute, measured from the frame's start, so a slow step is made up by the
+// following ones; the wait itself sleeps in the event loop on a precise timer.
+class FrameLoop : public QObject {
+    Q_OBJECT
+public:
+    using StepWork = std::function<void(int step)>;
+
+    explicit FrameLoop(QObject* parent = nullptr);
+
+    // The shared stopwatch that is restarted at the start of every frame.
+    void setFrameTimer(PerformanceTimer* timer) { frameTimer_ = timer; }
+
+    // Starts the loop: the first frame starts after firstDelayMs (0: as soon as
+    // control returns to the event loop).
+    void start(double stepMs, int stepsPerFrame, StepWork work, int firstDelayMs = 0);
+    void stop();
+    bool isRunning() const { return running_; }
+
+    // Changes the step time from the next wait on (Driving's speed changes).
+    void setStepTime(double stepMs) { stepMs_ = stepMs; }
+    double stepTime() const { return stepMs_; }
+
+    // Runs the remaining steps of the current frame at once, then stops: a
+    // pause completes the frame in progress without waiting.
+    void finishFrameNow();
+
+    // The step that runs next (0 when a frame is about to start).
+    int nextStep() const { return nextStep_; }
+
+    // The wait before step n of a frame, as WaitFrame converts it: rounded half to even.
+    static long long stepOffsetMs(double stepMs, int step);
+
+private:
+    void onTimeout();
+    void scheduleNext();
+
+    using Clock = std::chrono::steady_clock;
+
+    QTimer timer_;
+    StepWork work_;
+    PerformanceTimer* frameTimer_ = nullptr;
+    double stepMs_ = 0;
+    int stepsPerFrame_ = 1;
+    int nextStep_ = 0;
+    bool running_ = false;
+    bool inStep_ = false;
+    unsigned generation_ = 0; // bumped by start/stop, so a step can tell it was superseded
+    Clock::time_point frameStart_{};
+    Clock::time_point deadline_{};
+};
+
+} // namespace vandrel

@@ -1,0 +1,27 @@
+// Plays one of the pack's sound slots through the real audio path and waits
+// for it to end; the audio end-to-end test records what reaches the server.
+#include "EmbedSound.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTimer>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int slot = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 0;
+    QFile clip(QStringLiteral(":/assets/slot%1.wav").arg(slot));
+    if (!clip.open(QIODevice::ReadOnly))
+        return 2;
+    vandrel::PropertyBag design;
+    design.writeAlways(QStringLiteral("SyncSnd"), false);
+    design.writeAlways(QStringLiteral("MemWav"), clip.readAll() + '\0');
+    vandrel::EmbedSound sound;
+    sound.ReadProperties(design);
+    vandrel::SoundSlots::attach(slot, &sound);
+    vandrel::PlaySlot(static_cast<unsigned char>(slot));
+    QTimer::singleShot(1500, &app, &QCoreApplication::quit);
+    const int result = app.exec();
+    vandrel::SoundSlots::detachAll();
+    return result;
+}

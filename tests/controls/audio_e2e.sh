@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Starts a private PulseAudio server whose only sink writes what it plays to a
+# pipe in real time, plays sound slot 1 through the program's player and reads
+# the pipe: the clip's samples must arrive. Exits 77 (skipped) where no server
+# can be started.
+set -u
+player=$1
+clip=$2 # the WAV file of slot 1, as the build made it
+work=$(mktemp -d)
+reader=
+cleanup() {
+    pactl exit >/dev/null 2>&1
+    [ -n "$reader" ] && kill "$reader" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+export XDG_RUNTIME_DIR=$work/runtime HOME=$work
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+if ! command -v pulseaudio >/dev/null || ! command -v pactl >/dev/null; then
+    echo "skipped: pulseaudio or pactl is not installed"; exit 77
+fi
+if ! pulseaudio --daemonize=yes --exit-idle-time=-1 -n --load=module-native-protocol-unix \
+        --load="module-pipe-sink file=$work/sink.fifo format=u8 rate=11025 channels=1 sink_name=vandrel_test use_system_clock_for_timing=yes" \
+        --log-target=file:"$work/pulse.log" 2>"$work/pulse.err"; then
+    echo "skipped: no PulseAudio server could be started: $(cat "$work/pulse.err")"; exit 77
+fi
+for _ in $(seq 50); do pactl info >/dev/null 2>&1 && [ -p "$work/sink.fifo" ] && break; sleep 0.1; done
+pactl info >/dev/null 2>&1 || { echo "skipped: the PulseAudio server did not answer"; exit 77; }
+pactl set-default-sink vandrel_test
+cat "$work/sink.fifo" > "$work/recorded.raw" &
+reader=$!
+sleep 0.3
+
+"$player" 1 || { echo "the player failed"; exit 1; }
+sleep 0.5
+
+# Every audible sample of the clip (away from the 128 midpoint) must have been played.
+python3 - "$work/recorded.raw" "$clip" <<'PY'
+import sys
+recorded = open(sys.argv[1], 'rb').read()
+clip = open(sys.argv[2], 'rb').read()
+samples = clip[clip.index(b'data') + 8:]
+audible = lambda data: sum(1 for b in data if abs(b - 128) > 10)
+got, sent = audible(recorded), audible(samples)
+print(f"the sink played {len(recorded)} samples: {got} audible of the clip's {sent}")
+sys.exit(0 if sent > 0 and got >= 0.95 * sent else 1)
+PY

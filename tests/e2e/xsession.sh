@@ -1,0 +1,53 @@
+# Shared by the end-to-end tests: a private X server, settings and runtime
+# directories, and small helpers to wait for windows. Source it.
+set -u
+E2E_WORK=$(mktemp -d)
+export HOME=$E2E_WORK/home XDG_CONFIG_HOME=$E2E_WORK/config XDG_RUNTIME_DIR=$E2E_WORK/runtime
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+E2E_PIDS=()
+
+e2e_cleanup() {
+    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
+    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
+    rm -rf "$E2E_WORK"
+}
+trap e2e_cleanup EXIT
+
+if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+    echo "skipped: Xvfb or xdotool is not installed"; exit 77
+fi
+exec 5>"$E2E_WORK/display"
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
+XVFB_PID=$!
+for _ in $(seq 100); do [ -s "$E2E_WORK/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$E2E_WORK/display")"
+
+fail() { echo "FAILED: $*"; exit 1; }
+
+# wait_for_window NAME [SECONDS]: prints the id of a visible window with exactly that title.
+wait_for_window() {
+    local name=$1 seconds=${2:-20} id
+    for _ in $(seq $((seconds * 10))); do
+        id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# wait_for_exit PID [SECONDS]: waits for a child to end; its status is left in EXIT_STATUS.
+wait_for_exit() {
+    local pid=$1 seconds=${2:-20}
+    for _ in $(seq $((seconds * 10))); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"; EXIT_STATUS=$?
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+screenshot() { import -window root "$1"; }

@@ -1,0 +1,293 @@
+#include "AppGlobals.h"
+#include "GameWindow.h"
+#include "LauncherSettings.h"
+#include "Stage.h"
+#include "frmVandrel.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace vandrel;
+
+namespace {
+
+// A game window that records what its load saw.
+class ProbeWindow : public GameWindow {
+public:
+    explicit ProbeWindow(int index) : GameWindow(index, QSize(640, 480), Qt::gray) {}
+    void onLoad() override
+    {
+        ++loads;
+        runningGameAtLoad = RunningGame;
+        launcherVisibleAtLoad = frmVandrel::instance() && frmVandrel::instance()->isVisible();
+    }
+    void onClosing() override { ++closings; }
+    int loads = 0;
+    int closings = 0;
+    short runningGameAtLoad = -1;
+    bool launcherVisibleAtLoad = true;
+};
+
+class Launcher : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RunningGame = 0;
+        ShuttingDown = false;
+        settingsFile = dir.filePath(QStringLiteral("VandrelPack.conf"));
+    }
+    void TearDown() override
+    {
+        launcher.reset();
+        for (int i = 0; i < frmVandrel::kGameCount; ++i)
+            frmVandrel::registerGame(i, nullptr);
+        RunningGame = 0;
+        ShuttingDown = false;
+    }
+
+    void store(const QString& key, const QString& value)
+    {
+        QSettings settings(settingsFile, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Settings/") + key, value);
+    }
+    QVariant stored(const QString& key) const
+    {
+        QSettings settings(settingsFile, QSettings::IniFormat);
+        return settings.value(QStringLiteral("Settings/") + key);
+    }
+    void open() { launcher = std::make_unique<frmVandrel>(std::make_unique<LauncherSettings>(settingsFile)); }
+    QAction* item(const char* name) const { return launcher->findChild<QAction*>(QString::fromLatin1(name)); }
+    std::vector<bool> skillMarks() const
+    {
+        return {item("skillc(0)")->isChecked(), item("skillc(1)")->isChecked(), item("skillc(2)")->isChecked()};
+    }
+
+    QTemporaryDir dir;
+    QString settingsFile;
+    std::unique_ptr<frmVandrel> launcher;
+};
+
+TEST_F(Launcher, WindowMenuAndLabelsAreThoseOfThePack)
+{
+    open();
+    EXPECT_EQ(launcher->windowTitle(), QStringLiteral("Vandrel Pack v1.93"));
+    EXPECT_EQ(launcher->centralWidget()->size(), QSize(245, 93));
+    const struct {
+        const char* name;
+        const char* caption;
+    } items[] = {{"cp(0)", "Zumpel - very fast food (year 2007)"},
+                 {"cp(5)", "Tervana INT - board game (year 1998?)"},
+                 {"fsc", "Full screen (except Tervana)"},
+                 {"e9643896", "Skill (except Tervana)"},
+                 {"skillc(2)", "Hard"},
+                 {"pengo", "Use a penguin in Zumpel"},
+                 {"hpg", "HomePage"},
+                 {"pleje", "Play"},
+                 {"opc", "Options"}};
+    for (const auto& entry : items) {
+        QAction* action = item(entry.name);
+        ASSERT_NE(action, nullptr) << entry.name;
+        EXPECT_EQ(action->text(), QString::fromUtf8(entry.caption));
+    }
+    auto* help = launcher->findChild<QLabel*>(QStringLiteral("lblHelp"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->text(), QStringLiteral("Welcome to a freeware Vandrel Pack by Kestrin. Choose a game from a "
+                                           "'Play' submenu and have a fun."));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(help);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), help->text());
+    EXPECT_EQ(launcher->findChild<QLabel*>(QStringLiteral("lblNote"))->text(),
+              QStringLiteral("Note: These games can be running slow on some computers."));
+    EXPECT_NE(FrameTimer, nullptr);
+    EXPECT_EQ(launcher->pictures().picBounzoBck.size(), QSize(400, 400));
+    EXPECT_EQ(launcher->pictures().picTumblaBck.size(), QSize(400, 400));
+}
+
+TEST_F(Launcher, FirstStartShowsTheDesignedOptionsAndWritesOnlyTheSkill)
+{
+    open();
+    EXPECT_TRUE(item("fsc")->isChecked());
+    EXPECT_TRUE(item("pengo")->isChecked());
+    EXPECT_EQ(skillMarks(), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(stored(QStringLiteral("Skill")).toString(), QStringLiteral("1"));
+    EXPECT_FALSE(stored(QStringLiteral("FullScreen")).isValid());
+    EXPECT_FALSE(stored(QStringLiteral("Penguin")).isValid());
+}
+
+TEST_F(Launcher, TogglesWriteTrueAndFalseAtOnce)
+{
+    open();
+    item("fsc")->trigger();
+    EXPECT_EQ(stored(QStringLiteral("FullScreen")).toString(), QStringLiteral("False"));
+    item("fsc")->trigger();
+    EXPECT_EQ(stored(QStringLiteral("FullScreen")).toString(), QStringLiteral("True"));
+    item("pengo")->trigger();
+    EXPECT_EQ(stored(QStringLiteral("Penguin")).toString(), QStringLiteral("False"));
+    EXPECT_FALSE(launcher->penguinChecked());
+    item("skillc(0)")->trigger();
+    EXPECT_EQ(stored(QStringLiteral("Skill")).toString(), QStringLiteral("0"));
+    EXPECT_EQ(skillMarks(), (std::vector<bool>{true, false, false}));
+    // Choosing the checked item again keeps it checked.
+    item("skillc(0)")->trigger();
+    EXPECT_EQ(skillMarks(), (std::vector<bool>{true, false, false}));
+}
+
+struct StoredSkillCase {
+    const char* text;
+    std::vector<bool> marks;
+    const char* storedAfter;
+    int skillAGameSees;
+};
+
+class StoredSkill : public Launcher, public ::testing::WithParamInterface<StoredSkillCase> {};
+
+TEST_P(StoredSkill, RestoresOrFallsBackAsStored)
+{
+    const StoredSkillCase& c = GetParam();
+    store(QStringLiteral("Skill"), QString::fromLatin1(c.text));
+    open();
+    EXPECT_EQ(skillMarks(), c.marks);
+    EXPECT_EQ(stored(QStringLiteral("Skill")).toString(), QString::fromLatin1(c.storedAfter));
+    EXPECT_EQ(launcher->skill(), c.skillAGameSees);
+    EXPECT_EQ(GameWindow::launcherSkill(), c.skillAGameSees);
+}
+
+INSTANTIATE_TEST_SUITE_P(Launcher, StoredSkill,
+                         ::testing::Values(StoredSkillCase{"2", {false, false, true}, "2", 2},
+                                           StoredSkillCase{"0", {true, false, false}, "0", 0},
+                                           StoredSkillCase{"7", {false, false, false}, "7", 1},
+                                           StoredSkillCase{"-1", {false, false, false}, "-1", 1},
+                                           StoredSkillCase{"garbage", {false, true, false}, "garbage", 1},
+                                           StoredSkillCase{"99999999", {false, true, false}, "99999999", 1}));
+
+struct StoredBooleanCase {
+    const char* text;
+    bool checked;
+};
+
+class StoredBoolean : public Launcher, public ::testing::WithParamInterface<StoredBooleanCase> {};
+
+TEST_P(StoredBoolean, BooleansInAnyCaseOrNumbersElseTheDesign)
+{
+    store(QStringLiteral("FullScreen"), QString::fromLatin1(GetParam().text));
+    store(QStringLiteral("Penguin"), QString::fromLatin1(GetParam().text));
+    open();
+    EXPECT_EQ(item("fsc")->isChecked(), GetParam().checked);
+    EXPECT_EQ(item("pengo")->isChecked(), GetParam().checked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Launcher, StoredBoolean,
+                         ::testing::Values(StoredBooleanCase{"False", false}, StoredBooleanCase{"fALSE", false},
+                                           StoredBooleanCase{"TRUE", true}, StoredBooleanCase{"0", false},
+                                           StoredBooleanCase{"-1", true}, StoredBooleanCase{"yes", true},
+                                           StoredBooleanCase{"", true}));
+
+TEST_F(Launcher, AFailedWriteChangesTheMarkForThisRunOnly)
+{
+    // A settings "file" that is a directory can be read as empty but never written.
+    QDir(dir.path()).mkdir(QStringLiteral("blocked.conf"));
+    settingsFile = dir.filePath(QStringLiteral("blocked.conf"));
+    open();
+    EXPECT_EQ(skillMarks(), (std::vector<bool>{false, true, false}));
+    item("fsc")->trigger();
+    EXPECT_FALSE(item("fsc")->isChecked());
+    LauncherSettings probe(settingsFile);
+    EXPECT_FALSE(probe.writeText(QStringLiteral("Skill"), QStringLiteral("2")));
+}
+
+TEST_F(Launcher, PlayItemsOfGamesNotInThePackAreGreyed)
+{
+    frmVandrel::registerGame(3, [] { return new ProbeWindow(3); });
+    open();
+    EXPECT_TRUE(item("cp(3)")->isEnabled());
+    EXPECT_FALSE(item("cp(0)")->isEnabled());
+    EXPECT_FALSE(item("cp(4)")->isEnabled());
+}
+
+TEST_F(Launcher, StartingAGameHidesTheLauncherFirstAndLoadsWithItsIndex)
+{
+    ProbeWindow* probe = nullptr;
+    frmVandrel::registerGame(2, [&] {
+        probe = new ProbeWindow(2);
+        probe->load();
+        return probe;
+    });
+    open();
+    launcher->show();
+    item("fsc")->trigger(); // windowed
+    item("cp(2)")->trigger();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->loads, 1);
+    EXPECT_EQ(probe->runningGameAtLoad, 2);
+    EXPECT_FALSE(probe->launcherVisibleAtLoad);
+    EXPECT_FALSE(launcher->isVisible());
+    EXPECT_TRUE(probe->isVisible());
+    EXPECT_FALSE(probe->fullScreen());
+    EXPECT_EQ(probe->size(), QSize(640, 480));
+    EXPECT_EQ(RunningGame, 2);
+
+    // Closing the game ends the program: every window closes, the launcher does not come back.
+    probe->close();
+    EXPECT_TRUE(ShuttingDown);
+    EXPECT_EQ(FrameTimer, nullptr);
+    EXPECT_FALSE(launcher->isVisible());
+}
+
+TEST_F(Launcher, FullScreenGamesCoverTheScreenWithTheStageScaledAndCentred)
+{
+    ProbeWindow* probe = nullptr;
+    frmVandrel::registerGame(1, [&] {
+        probe = new ProbeWindow(1);
+        probe->load();
+        return probe;
+    });
+    open();
+    item("cp(1)")->trigger();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_TRUE(probe->fullScreen());
+    EXPECT_TRUE(probe->windowFlags() & Qt::FramelessWindowHint);
+    probe->resize(1920, 1080); // what the window manager gives a full-screen window
+    EXPECT_DOUBLE_EQ(probe->stage()->scale(), 2.25);
+    EXPECT_EQ(probe->stage()->geometry(), QRect(240, 0, 1440, 1080));
+    probe->close();
+}
+
+TEST_F(Launcher, EndProgramClosesEachGameOnceAndReturnsAtOnceWhenReentered)
+{
+    ProbeWindow* probe = nullptr;
+    frmVandrel::registerGame(4, [&] {
+        probe = new ProbeWindow(4);
+        probe->load();
+        return probe;
+    });
+    open();
+    item("cp(4)")->trigger();
+    ASSERT_NE(probe, nullptr);
+    EndProgram();
+    EXPECT_EQ(probe->closings, 1);
+    EXPECT_TRUE(ShuttingDown);
+    EndProgram();
+    EXPECT_EQ(probe->closings, 1);
+}
+
+TEST_F(Launcher, TheLoadGuardSkipsAWindowThatWasNotStarted)
+{
+    open();
+    RunningGame = 3;
+    ProbeWindow notStarted(0);
+    EXPECT_FALSE(notStarted.load());
+    EXPECT_EQ(notStarted.loads, 0);
+    RunningGame = 0;
+    ShuttingDown = true;
+    EXPECT_FALSE(notStarted.load());
+    ShuttingDown = false;
+    EXPECT_TRUE(notStarted.load());
+    EXPECT_EQ(notStarted.loads, 1);
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include "FrameLoop.h"
+#include "PerformanceTimer.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <vector>
+
+using vandrel::FrameLoop;
+
+namespace {
+
+// Runs the event loop until the loop stops (or a generous time-out).
+void runUntilStopped(const FrameLoop& loop)
+{
+    QElapsedTimer guard;
+    guard.start();
+    while (loop.isRunning() && guard.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
+
+TEST(FrameLoop, StepOffsetsRoundHalfToEvenLikeTheFrameWait)
+{
+    EXPECT_EQ(FrameLoop::stepOffsetMs(10.5, 1), 10);
+    EXPECT_EQ(FrameLoop::stepOffsetMs(11.5, 1), 12);
+    EXPECT_EQ(FrameLoop::stepOffsetMs(9, 16), 144);
+    EXPECT_EQ(FrameLoop::stepOffsetMs(45.0 / 16, 1), 3);
+}
+
+TEST(FrameLoop, RunsStepsInOrderAndKeepsTheirDeadlines)
+{
+    FrameLoop loop;
+    std::vector<int> steps;
+    QElapsedTimer clock;
+    clock.start();
+    loop.start(4, 3, [&](int step) {
+        steps.push_back(step);
+        if (steps.size() == 9)
+            loop.stop();
+    });
+    runUntilStopped(loop);
+    EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 0, 1, 2, 0, 1, 2}));
+    // Two whole frames of 12 ms and two steps of the third went by before the last step.
+    EXPECT_GE(clock.elapsed(), 2 * 12 + 8);
+}
+
+TEST(FrameLoop, InputPostedDuringAStepIsHandledBeforeTheNextStep)
+{
+    FrameLoop loop;
+    QObject receiver;
+    bool handled = false;
+    std::vector<bool> handledAtStep;
+    loop.start(2, 4, [&](int step) {
+        handledAtStep.push_back(handled);
+        if (step == 0)
+            QTimer::singleShot(0, &receiver, [&] { handled = true; });
+        if (step == 1)
+            loop.stop();
+    });
+    runUntilStopped(loop);
+    EXPECT_EQ(handledAtStep, (std::vector<bool>{false, true}));
+}
+
+TEST(FrameLoop, AHandlerThatStopsTheLoopEndsItBeforeTheNextStep)
+{
+    FrameLoop loop;
+    QObject receiver;
+    int stepsRun = 0;
+    loop.start(2, 16, [&](int step) {
+        ++stepsRun;
+        if (step == 2)
+            QTimer::singleShot(0, &receiver, [&] { loop.stop(); });
+    });
+    runUntilStopped(loop);
+    EXPECT_EQ(stepsRun, 3);
+}
+
+TEST(FrameLoop, FinishFrameNowCompletesTheFrameAtOnceAndStops)
+{
+    FrameLoop loop;
+    QObject receiver;
+    std::vector<int> steps;
+    loop.start(50, 16, [&](int step) {
+        steps.push_back(step);
+        if (step == 1)
+            QTimer::singleShot(0, &receiver, [&] { loop.finishFrameNow(); });
+    });
+    QElapsedTimer clock;
+    clock.start();
+    runUntilStopped(loop);
+    EXPECT_EQ(steps.size(), 16u);
+    EXPECT_EQ(steps.back(), 15);
+    EXPECT_FALSE(loop.isRunning());
+    // Without waiting: far less than the 14 remaining steps of 50 ms.
+    EXPECT_LT(clock.elapsed(), 400);
+}
+
+TEST(FrameLoop, RestartsTheSharedStopwatchAtEveryFrameStart)
+{
+    std::int32_t now = 100;
+    vandrel::PerformanceTimer timer([&] { return now; });
+    FrameLoop loop;
+    loop.setFrameTimer(&timer);
+    std::vector<std::int32_t> starts;
+    loop.start(1, 2, [&](int step) {
+        if (step == 0)
+            starts.push_back(timer.startTime());
+        now += 7;
+        if (starts.size() == 3 && step == 1)
+            loop.stop();
+    });
+    runUntilStopped(loop);
+    EXPECT_EQ(starts, (std::vector<std::int32_t>{100, 114, 128}));
+}
+
+TEST(FrameLoop, AFirstDelayPostponesTheFirstFrame)
+{
+    FrameLoop loop;
+    QElapsedTimer clock;
+    qint64 firstStepAt = -1;
+    clock.start();
+    loop.start(25, 1, [&](int) {
+        firstStepAt = clock.elapsed();
+        loop.stop();
+    }, 50);
+    runUntilStopped(loop);
+    EXPECT_GE(firstStepAt, 49);
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+// vandrel-assetgen <output-directory>
+//
+// Draws every picture and sound clip that the program carries inside it and
+// writes them to the output directory. The output depends on nothing but this
+// code (fixed seeds, no clock), so every run writes the same bytes.
+
+#include "Assets.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QString>
+
+#include <cstdio>
+#include <exception>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+struct Picture {
+    const char* fileName;
+    QImage image;
+    int width;
+    int height;
+};
+
+void writeFile(const QDir& dir, const char* fileName, const QByteArray& bytes)
+{
+    QSaveFile file(dir.filePath(QString::fromLatin1(fileName)));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error(std::string("cannot write ") + fileName + ": " + file.errorString().toStdString());
+}
+
+QByteArray encodePng(const Picture& picture)
+{
+    if (picture.image.width() != picture.width || picture.image.height() != picture.height)
+        throw std::logic_error(std::string(picture.fileName) + " has the wrong size");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(picture.image))
+        throw std::runtime_error(std::string("cannot encode ") + picture.fileName + ": " +
+                                 writer.errorString().toStdString());
+    return bytes;
+}
+
+void generate(const QString& outputDirectory)
+{
+    if (!QDir().mkpath(outputDirectory))
+        throw std::runtime_error("cannot create the output directory " + outputDirectory.toStdString());
+    const QDir dir(outputDirectory);
+
+    const Picture pictures[] = {
+        {"sky.png", assetgen::drawSky(), 162, 100},
+        {"ground.png", assetgen::drawGround(), 30, 30},
+        {"fortumbla.png", assetgen::drawRipples(), 58, 58},
+        {"fire.png", assetgen::drawFire(), 16, 16},
+        {"flower.png", assetgen::drawFlower(), 16, 16},
+        {"square.png", assetgen::drawSquare(), 16, 16},
+        {"buttons.png", assetgen::drawButtonSkin(), 144, 24},
+        {"icon.png", assetgen::drawIcon(), 64, 64},
+        {"cursor.png", assetgen::drawCursor(), 32, 32},
+        {"bp.png", assetgen::drawSpriteStrip(), 240, 16},
+    };
+    for (const Picture& picture : pictures)
+        writeFile(dir, picture.fileName, encodePng(picture));
+    for (const assetgen::Clip& clip : assetgen::makeSoundClips())
+        writeFile(dir, clip.fileName, clip.wave);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: vandrel-assetgen <output-directory>\n");
+        return 2;
+    }
+    try {
+        generate(QString::fromLocal8Bit(argv[1]));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "vandrel-assetgen: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
