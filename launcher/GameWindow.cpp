@@ -6,6 +6,7 @@
 #include "frmVandrel.h"
 
 #include <QCloseEvent>
+#include <QScreen>
 #include <algorithm>
 
 namespace vandrel {
@@ -53,6 +54,9 @@ bool GameWindow::load()
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         setWindowFlag(Qt::FramelessWindowHint, true);
         setWindowState(Qt::WindowFullScreen);
+        // Without a window manager to honour the full-screen state, cover the screen ourselves.
+        if (const QScreen* screen = this->screen())
+            setGeometry(screen->geometry());
     } else {
         setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                        | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

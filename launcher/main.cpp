@@ -2,6 +2,7 @@
 #include "LauncherSettings.h"
 #include "SingleInstance.h"
 #include "frmVandrel.h"
+#include "frmZumpel.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -12,8 +13,18 @@ using namespace vandrel;
 
 namespace {
 
+// Each game's window, created and loaded when its "Play" item is chosen.
+template <typename Window>
+QWidget* openGame()
+{
+    auto* window = new Window;
+    window->load();
+    return window;
+}
+
 void registerGames()
 {
+    frmVandrel::registerGame(0, openGame<zumpel::frmZumpel>);
 }
 
 // Deletes what is left of the windows once the event loop has ended.

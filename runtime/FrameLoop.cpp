@@ -1,5 +1,6 @@
 #include "FrameLoop.h"
 
+#include "AppGlobals.h"
 #include "PerformanceTimer.h"
 #include "Rounding.h"
 
@@ -63,8 +64,8 @@ void FrameLoop::onTimeout()
     }
     if (nextStep_ == 0) {
         frameStart_ = now;
-        if (frameTimer_)
-            frameTimer_->StartTimer();
+        if (PerformanceTimer* timer = frameTimer_ ? frameTimer_ : FrameTimer.get())
+            timer->StartTimer();
     }
     const int step = nextStep_++;
     inStep_ = true;

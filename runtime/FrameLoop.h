@@ -26,7 +26,8 @@ public:
 
     explicit FrameLoop(QObject* parent = nullptr);
 
-    // The shared stopwatch that is restarted at the start of every frame.
+    // The stopwatch restarted at the start of every frame: the shared
+    // FrameTimer unless another is given.
     void setFrameTimer(PerformanceTimer* timer) { frameTimer_ = timer; }
 
     // Starts the loop: the first frame starts after firstDelayMs (0: as soon as

@@ -1,0 +1,255 @@
+#include "frmZumpel.h"
+
+#include "AppGlobals.h"
+#include "EmbedSound.h"
+#include "Stage.h"
+#include "Surfaces.h"
+#include "ZumpelSprites.h"
+#include "ctrl_SkinableButton.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QTime>
+
+namespace vandrel::zumpel {
+
+namespace {
+
+constexpr int kGameIndex = 0;
+const QColor kWindowColour(0, 192, 192);
+const QColor kPlayfieldColour(192, 255, 255);
+const QString kStartCaption = QStringLiteral("Start the Game");
+const QString kNewGameCaption = QStringLiteral("New Game");
+
+double secondsSinceMidnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+
+QFont makeFont(const QString& family, double points, bool bold)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* makeLabel(Stage* stage, const QString& name, QRect place, QColor colour, const QFont& f, Qt::Alignment align)
+{
+    auto* label = new QLabel(stage);
+    label->setObjectName(name);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setWordWrap(true);
+    label->setAlignment(align | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setFont(f);
+    stage->place(label, place);
+    return label;
+}
+
+// The pack's key codes for the keys Zumpel listens to.
+int keyCode(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        return kKeyEsc;
+    case Qt::Key_K:
+    case Qt::Key_L:
+    case Qt::Key_W:
+    case Qt::Key_S:
+        return event->key();
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+const QString frmZumpel::kHelpText = QStringLiteral(
+    "Collect all the food as faster as you can. Use the firetraps to slow down the food. A penguin tries to put out "
+    "fire.\r\n\r\nUse the keys:\r\n  W-up  S-down\r\n  K-left   L-right\r\n<ESC>-pause");
+
+frmZumpel::frmZumpel(QWidget* parent)
+    : GameWindow(kGameIndex, QSize(640, 480), kWindowColour, parent),
+      game_(random_, secondsSinceMidnight, [](int slot) { PlaySlot(static_cast<unsigned char>(slot)); })
+{
+    setObjectName(QStringLiteral("frmZumpel"));
+    setWindowTitle(QStringLiteral("Zumpel"));
+    Stage* area = stage();
+
+    picDisplay_ = new PictureBox(area);
+    picDisplay_->setObjectName(QStringLiteral("picDisplay"));
+    picDisplay_->setAccessibleName(QStringLiteral("Playfield"));
+    picDisplay_->setFocusPolicy(Qt::StrongFocus);
+    area->place(picDisplay_, QRect(0, 0, 480, 480));
+
+    const QFont titleFont = makeFont(QStringLiteral("Comic Sans MS"), 20.25, true);
+    // The blue title lies under a white copy shifted by two pixels: its shadow.
+    QLabel* shadow = makeLabel(area, QStringLiteral("lblTitle(0)"), {496, 8, 145, 49}, Qt::blue, titleFont, {});
+    QLabel* title = makeLabel(area, QStringLiteral("lblTitle(1)"), {498, 10, 145, 49}, Qt::white, titleFont, {});
+    shadow->setText(QStringLiteral("Zumpel"));
+    title->setText(QStringLiteral("Zumpel"));
+
+    cmdNewg_ = new ctrl_SkinableButton(area);
+    cmdNewg_->setObjectName(QStringLiteral("cmdNewg"));
+    cmdNewg_->setCaption(kStartCaption);
+    area->place(cmdNewg_, QRect(504, 88, 113, 24));
+    cmdExit_ = new ctrl_SkinableButton(area);
+    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit_->setCaption(QStringLiteral("Exit"));
+    area->place(cmdExit_, QRect(504, 112, 113, 24));
+    connect(cmdNewg_, &ctrl_SkinableButton::Click, this, &frmZumpel::newGameClicked);
+    connectExit(cmdExit_);
+
+    lblPaused_ = makeLabel(area, QStringLiteral("lblPaused"), {488, 152, 137, 17}, Qt::red,
+                           makeFont(QStringLiteral("Tahoma"), 8.25, true), Qt::AlignHCenter);
+    lblPaused_->setText(QStringLiteral("Paused"));
+    lblPaused_->hide();
+    lblHelp_ = makeLabel(area, QStringLiteral("lblHelp"), {488, 304, 145, 133}, Qt::blue,
+                         makeFont(QStringLiteral("Tahoma"), 8.25, false), Qt::AlignLeft);
+    lblTime_ = makeLabel(area, QStringLiteral("lblTime"), {496, 450, 137, 17}, QColor(64, 0, 0),
+                         makeFont(QStringLiteral("Tahoma"), 9.75, true), Qt::AlignLeft);
+}
+
+const QImage& frmZumpel::playfield() const { return picDisplay_->image(); }
+
+void frmZumpel::onLoad()
+{
+    game_.setSkill(skill());
+    game_.setPenguinEnabled(launcherPenguin());
+    lblHelp_->setText(QString(kHelpText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    background_ = MakeSurface(480, 480);
+    background_.fill(kPlayfieldColour);
+    backBuffer_ = MakeSurface(480, 480);
+    resetBoard();
+}
+
+void frmZumpel::onClosing()
+{
+    game_.setRunning(false);
+    closing_ = true;
+    loop_.stop();
+}
+
+void frmZumpel::resetBoard()
+{
+    game_.reset();
+    lblPaused_->hide();
+    lblTime_->setText(QStringLiteral("0:0:0"));
+    // Only the figure is shown until the game runs.
+    QImage picture = background_;
+    {
+        QPainter painter(&picture);
+        DrawSprite(painter, kFigureFacingLeft, kFigureStartX, kFigureStartY);
+    }
+    picDisplay_->setImage(picture);
+}
+
+void frmZumpel::newGameClicked()
+{
+    if (cmdNewg_->Caption() == kNewGameCaption) {
+        cmdNewg_->setCaption(kStartCaption);
+        closing_ = false;
+        game_.setRunning(false);
+        loop_.stop();
+        resetBoard();
+        return;
+    }
+    if (game_.running())
+        return;
+    picDisplay_->setFocus();
+    cmdNewg_->setCaption(kNewGameCaption);
+    closing_ = false;
+    resetBoard();
+    game_.startRun();
+    cmdNewg_->Refresh();
+    runLoop();
+}
+
+void frmZumpel::runLoop()
+{
+    loop_.start(game_.stepTimeMs(), kSubSteps, [this](int n) { subStep(n); });
+}
+
+void frmZumpel::showClock()
+{
+    const QString text = QString::fromStdString(game_.clockText());
+    if (text != lblTime_->text())
+        lblTime_->setText(text);
+}
+
+void frmZumpel::subStep(int n)
+{
+    if (closing_)
+        return;
+    if (n == 0) {
+        game_.beginFrame();
+        showClock();
+    }
+    game_.moveSubStep(n);
+    composeBackBuffer();
+    // The picture of the last sub-step shows the pieces as they met, before catching.
+    if (n == kSubSteps - 1)
+        game_.endFrame();
+    picDisplay_->setImage(backBuffer_);
+    // A won game, or a pause completing its frame, ends the loop with the frame.
+    if (n == kSubSteps - 1 && !game_.running())
+        loop_.stop();
+}
+
+void frmZumpel::composeBackBuffer()
+{
+    QPainter painter(&backBuffer_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, background_);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const FireGrid& fire = game_.fire();
+    for (int column = 0; column < kGridCells; ++column)
+        for (int row = 0; row < kGridCells; ++row)
+            if (fire.burns({column, row}))
+                DrawSprite(painter, kFireFrame, column * kCellSize, row * kCellSize);
+    for (const Food& food : game_.foods())
+        if (!food.caught)
+            DrawSprite(painter, food.kind, food.position.x, food.position.y);
+    if (game_.penguinEnabled())
+        DrawSprite(painter, game_.penguin().facing, game_.penguin().position.x, game_.penguin().position.y);
+    DrawSprite(painter, game_.figureFacing(), game_.figure().x, game_.figure().y);
+}
+
+void frmZumpel::keyPressEvent(QKeyEvent* event)
+{
+    const int key = keyCode(event);
+    if (key == 0) {
+        GameWindow::keyPressEvent(event);
+        return;
+    }
+    if (key != kKeyEsc) {
+        game_.keyDown(key);
+        return;
+    }
+    if (event->isAutoRepeat())
+        return;
+    if (lblPaused_->isVisible()) {
+        lblPaused_->hide();
+        game_.setRunning(true);
+        runLoop();
+    } else if (game_.running()) {
+        game_.setRunning(false);
+        lblPaused_->show();
+        // The frame in progress completes at once, catching included.
+        loop_.finishFrameNow();
+    }
+}
+
+void frmZumpel::keyReleaseEvent(QKeyEvent* event)
+{
+    const int key = keyCode(event);
+    // A held key repeats as release-press pairs; only the real release lets go.
+    if (key == 0 || key == kKeyEsc || event->isAutoRepeat()) {
+        GameWindow::keyReleaseEvent(event);
+        return;
+    }
+    game_.keyUp(key);
+}
+
+} // namespace vandrel::zumpel

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "FrameLoop.h"
+#include "GameWindow.h"
+#include "Random.h"
+#include "ZumpelGame.h"
+
+#include <QImage>
+
+class QLabel;
+
+namespace vandrel {
+class ctrl_SkinableButton;
+class PictureBox;
+} // namespace vandrel
+
+namespace vandrel::zumpel {
+
+// The Zumpel window: the 480 x 480 playfield, title, buttons, help and clock.
+// The rules live in ZumpelGame; this window runs its frames on the shared
+// frame loop, draws them and turns keys and clicks into calls.
+class frmZumpel : public GameWindow {
+    Q_OBJECT
+public:
+    explicit frmZumpel(QWidget* parent = nullptr);
+
+    ZumpelGame& game() { return game_; }
+    FrameLoop& frameLoop() { return loop_; }
+    // The picture on the playfield now.
+    const QImage& playfield() const;
+
+    static const QString kHelpText;
+
+protected:
+    void onLoad() override;
+    void onClosing() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void newGameClicked();
+    void resetBoard();
+    void runLoop();
+    void subStep(int n);
+    void composeBackBuffer();
+    void showClock();
+
+    ClockSeededRandom random_;
+    ZumpelGame game_;
+    FrameLoop loop_;
+    bool closing_ = false;
+
+    QImage background_;
+    QImage backBuffer_;
+
+    PictureBox* picDisplay_ = nullptr;
+    ctrl_SkinableButton* cmdNewg_ = nullptr;
+    ctrl_SkinableButton* cmdExit_ = nullptr;
+    QLabel* lblPaused_ = nullptr;
+    QLabel* lblHelp_ = nullptr;
+    QLabel* lblTime_ = nullptr;
+};
+
+} // namespace vandrel::zumpel

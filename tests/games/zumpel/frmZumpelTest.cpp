@@ -1,0 +1,183 @@
+#include "AppGlobals.h"
+#include "FrameLoop.h"
+#include "ZumpelSprites.h"
+#include "ctrl_SkinableButton.h"
+#include "frmZumpel.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vandrel;
+using namespace vandrel::zumpel;
+
+namespace {
+
+class ZumpelWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RunningGame = 0;
+        ShuttingDown = false;
+        window = new frmZumpel;
+        ASSERT_TRUE(window->load());
+        window->show();
+        newGame = window->findChild<ctrl_SkinableButton*>(QStringLiteral("cmdNewg"));
+        paused = window->findChild<QLabel*>(QStringLiteral("lblPaused"));
+        time = window->findChild<QLabel*>(QStringLiteral("lblTime"));
+        ASSERT_TRUE(newGame && paused && time);
+    }
+    void TearDown() override
+    {
+        delete window.data();
+        ShuttingDown = false;
+    }
+
+    void click(ctrl_SkinableButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(56, 12)); }
+    void press(Qt::Key key) { QTest::keyPress(window, key); }
+    // Lets the frame loop run until the next frame is about to start.
+    bool waitForFrames(int frames)
+    {
+        int seen = 0;
+        int last = window->frameLoop().nextStep();
+        return QTest::qWaitFor(
+            [&] {
+                const int now = window->frameLoop().nextStep();
+                if (now == 0 && last != 0)
+                    ++seen;
+                last = now;
+                return seen >= frames || !window->frameLoop().isRunning();
+            },
+            5000);
+    }
+    // The playfield of a fresh board: empty but for the figure facing left at its start.
+    static QImage resetPicture()
+    {
+        QImage picture(480, 480, QImage::Format_RGB32);
+        picture.fill(QColor(192, 255, 255));
+        QPainter painter(&picture);
+        DrawSprite(painter, kFigureFacingLeft, kFigureStartX, kFigureStartY);
+        return picture;
+    }
+
+    QPointer<frmZumpel> window;
+    ctrl_SkinableButton* newGame = nullptr;
+    QLabel* paused = nullptr;
+    QLabel* time = nullptr;
+};
+
+TEST_F(ZumpelWindow, LoadsReadyWithTheFigureAloneAndTheHelpText)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zumpel"));
+    EXPECT_EQ(window->size(), QSize(640, 480));
+    EXPECT_EQ(newGame->Caption(), QStringLiteral("Start the Game"));
+    EXPECT_EQ(time->text(), QStringLiteral("0:0:0"));
+    EXPECT_FALSE(paused->isVisible());
+    EXPECT_EQ(window->playfield().convertToFormat(QImage::Format_RGB32), resetPicture());
+    EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("lblHelp"))->text().startsWith(QStringLiteral("Collect all")));
+    EXPECT_EQ(window->game().foodCount(), 60); // Medium without a launcher
+}
+
+TEST_F(ZumpelWindow, EscBeforeTheFirstStartDoesNothing)
+{
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(paused->isVisible());
+    EXPECT_FALSE(window->frameLoop().isRunning());
+    EXPECT_FALSE(window->game().running());
+}
+
+TEST_F(ZumpelWindow, EscPausesByCompletingTheFrameAndResumesOnTheSameBoard)
+{
+    click(newGame);
+    EXPECT_EQ(newGame->Caption(), QStringLiteral("New Game"));
+    ASSERT_TRUE(window->frameLoop().isRunning());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameLoop().nextStep() > 3; }, 3000));
+
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(paused->isVisible());
+    EXPECT_FALSE(window->frameLoop().isRunning());
+    // The frame in progress ran to its end at once: every piece is back on the grid.
+    EXPECT_EQ(window->frameLoop().nextStep(), 0);
+    for (const Food& food : window->game().foods()) {
+        EXPECT_EQ(food.position.x % kCellSize, 0);
+        EXPECT_EQ(food.position.y % kCellSize, 0);
+    }
+    const auto foodsWhenPaused = std::vector<Food>(window->game().foods().begin(), window->game().foods().end());
+
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(paused->isVisible());
+    EXPECT_TRUE(window->frameLoop().isRunning());
+    EXPECT_EQ(window->game().foods()[0].kind, foodsWhenPaused[0].kind);
+}
+
+TEST_F(ZumpelWindow, HeldKeysMoveTheFigureAFrameAtATime)
+{
+    click(newGame);
+    press(Qt::Key_L);
+    ASSERT_TRUE(waitForFrames(2));
+    QTest::keyRelease(window, Qt::Key_L);
+    EXPECT_GT(window->game().figure().x, kFigureStartX);
+    EXPECT_EQ(window->game().figure().y, kFigureStartY);
+    EXPECT_EQ(window->game().figureFacing(), kFigureFacingRight);
+}
+
+TEST_F(ZumpelWindow, NewGameDuringAPauseShowsAFreshReadyBoard)
+{
+    click(newGame);
+    ASSERT_TRUE(waitForFrames(1));
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(paused->isVisible());
+
+    click(newGame);
+    EXPECT_EQ(newGame->Caption(), QStringLiteral("Start the Game"));
+    EXPECT_FALSE(paused->isVisible());
+    EXPECT_EQ(time->text(), QStringLiteral("0:0:0"));
+    EXPECT_FALSE(window->frameLoop().isRunning());
+    EXPECT_EQ(window->game().figure(), (Position{kFigureStartX, kFigureStartY}));
+    EXPECT_EQ(window->playfield().convertToFormat(QImage::Format_RGB32), resetPicture());
+}
+
+TEST_F(ZumpelWindow, NewGameWhileRunningStopsTheLoopAtOnce)
+{
+    click(newGame);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameLoop().nextStep() > 2; }, 3000));
+    click(newGame);
+    EXPECT_FALSE(window->frameLoop().isRunning());
+    QTest::qWait(50);
+    EXPECT_EQ(window->playfield().convertToFormat(QImage::Format_RGB32), resetPicture());
+}
+
+TEST_F(ZumpelWindow, CatchingTheLastFoodEndsTheGameAndEscThenDoesNothing)
+{
+    click(newGame);
+    // Leave one food, on the figure's own cell, as the next frame begins.
+    ZumpelBoard& board = window->game().editBoard();
+    for (int i = 1; i < board.foodCount; ++i)
+        board.foods[std::size_t(i)].caught = true;
+    board.caughtCount = board.foodCount - 1;
+    board.foods[0].position = board.figure;
+    board.fire.set(cellOf(board.figure), 3); // held in place by fire
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->frameLoop().isRunning(); }, 5000));
+    EXPECT_TRUE(window->game().won());
+    EXPECT_FALSE(window->game().running());
+    EXPECT_EQ(newGame->Caption(), QStringLiteral("New Game"));
+    const QString finalTime = time->text();
+
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(paused->isVisible());
+    EXPECT_FALSE(window->frameLoop().isRunning());
+    EXPECT_EQ(time->text(), finalTime);
+}
+
+TEST_F(ZumpelWindow, ClosingWhileTheLoopRunsStopsItAndEndsTheProgram)
+{
+    click(newGame);
+    ASSERT_TRUE(window->frameLoop().isRunning());
+    window->close();
+    EXPECT_TRUE(ShuttingDown);
+    EXPECT_FALSE(window && window->frameLoop().isRunning());
+}
+
+} // namespace
