@@ -66,6 +66,7 @@ void FrameLoop::onTimeout()
         frameStart_ = now;
         if (PerformanceTimer* timer = frameTimer_ ? frameTimer_ : FrameTimer.get())
             timer->StartTimer();
+        emit frameStarted();
     }
     const int step = nextStep_++;
     inStep_ = true;

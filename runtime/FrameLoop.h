@@ -50,6 +50,10 @@ public:
     // The wait before step n of a frame, as WaitFrame converts it: rounded half to even.
     static long long stepOffsetMs(double stepMs, int step);
 
+signals:
+    // A frame begins (before its first step's work); benchmarks time the pacing by it.
+    void frameStarted();
+
 private:
     void onTimeout();
     void scheduleNext();

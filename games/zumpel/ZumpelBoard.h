@@ -71,6 +71,7 @@ public:
             --cells_[c.column][c.row];
     }
     void clear() { cells_ = {}; }
+    friend bool operator==(const FireGrid&, const FireGrid&) = default;
 
 private:
     std::array<std::array<int, kGridCells>, kGridCells> cells_{}; // [column][row]

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZumpelBoard.h"
+
 #include <QImage>
 
 namespace vandrel::zumpel {
@@ -12,5 +14,23 @@ const QImage& SpriteStrip();
 
 // Draws frame k of the strip with its top-left corner at (x, y).
 void DrawSprite(class QPainter& painter, int frame, int x, int y);
+
+class ZumpelGame;
+
+// Composes the playfield as the game stands: the empty field, fire, the foods
+// not caught, the penguin (when it plays) and the figure, in that order.
+// The field with its fire is kept between sub-steps: fire changes at most
+// twice a frame, the moving pieces every sub-step.
+class PlayfieldComposer {
+public:
+    explicit PlayfieldComposer(QImage emptyField = {});
+    void setEmptyField(const QImage& emptyField);
+    void compose(QImage& target, const ZumpelGame& game);
+
+private:
+    QImage emptyField_;
+    QImage fieldWithFire_;
+    FireGrid fireDrawn_;
+};
 
 } // namespace vandrel::zumpel

@@ -121,6 +121,7 @@ void frmZumpel::onLoad()
     background_ = MakeSurface(480, 480);
     background_.fill(kPlayfieldColour);
     backBuffer_ = MakeSurface(480, 480);
+    composer_.setEmptyField(background_);
     resetBoard();
 }
 
@@ -187,7 +188,7 @@ void frmZumpel::subStep(int n)
         showClock();
     }
     game_.moveSubStep(n);
-    composeBackBuffer();
+    composer_.compose(backBuffer_, game_);
     // The picture of the last sub-step shows the pieces as they met, before catching.
     if (n == kSubSteps - 1)
         game_.endFrame();
@@ -195,25 +196,6 @@ void frmZumpel::subStep(int n)
     // A won game, or a pause completing its frame, ends the loop with the frame.
     if (n == kSubSteps - 1 && !game_.running())
         loop_.stop();
-}
-
-void frmZumpel::composeBackBuffer()
-{
-    QPainter painter(&backBuffer_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, background_);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    const FireGrid& fire = game_.fire();
-    for (int column = 0; column < kGridCells; ++column)
-        for (int row = 0; row < kGridCells; ++row)
-            if (fire.burns({column, row}))
-                DrawSprite(painter, kFireFrame, column * kCellSize, row * kCellSize);
-    for (const Food& food : game_.foods())
-        if (!food.caught)
-            DrawSprite(painter, food.kind, food.position.x, food.position.y);
-    if (game_.penguinEnabled())
-        DrawSprite(painter, game_.penguin().facing, game_.penguin().position.x, game_.penguin().position.y);
-    DrawSprite(painter, game_.figureFacing(), game_.figure().x, game_.figure().y);
 }
 
 void frmZumpel::keyPressEvent(QKeyEvent* event)

@@ -4,6 +4,7 @@
 #include "GameWindow.h"
 #include "Random.h"
 #include "ZumpelGame.h"
+#include "ZumpelSprites.h"
 
 #include <QImage>
 
@@ -42,7 +43,6 @@ private:
     void resetBoard();
     void runLoop();
     void subStep(int n);
-    void composeBackBuffer();
     void showClock();
 
     ClockSeededRandom random_;
@@ -52,6 +52,7 @@ private:
 
     QImage background_;
     QImage backBuffer_;
+    PlayfieldComposer composer_;
 
     PictureBox* picDisplay_ = nullptr;
     ctrl_SkinableButton* cmdNewg_ = nullptr;

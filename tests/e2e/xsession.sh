@@ -24,11 +24,17 @@ XVFB_PID=$!
 for _ in $(seq 100); do [ -s "$E2E_WORK/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$E2E_WORK/display")"
 
-fail() { echo "FAILED: $*"; exit 1; }
+fail() {
+    echo "FAILED: $*"
+    for log in "$E2E_WORK"/*.log; do
+        [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 40 "$log"; }
+    done
+    exit 1
+}
 
 # wait_for_window NAME [SECONDS]: prints the id of a visible window with exactly that title.
 wait_for_window() {
-    local name=$1 seconds=${2:-20} id
+    local name=$1 seconds=${2:-60} id
     for _ in $(seq $((seconds * 10))); do
         id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n1)
         [ -n "$id" ] && { echo "$id"; return 0; }

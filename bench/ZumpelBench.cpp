@@ -1,0 +1,146 @@
+// Zumpel at its heaviest: the cost of one sub-step at Hard with 70 foods and
+// every cell burning (rules and the 480 x 480 picture), and the pacing and CPU
+// share of the real window playing at Hard.
+#include "AppGlobals.h"
+#include "BundledFonts.h"
+#include "LauncherSettings.h"
+#include "Random.h"
+#include "ZumpelGame.h"
+#include "ZumpelSprites.h"
+#include "ctrl_SkinableButton.h"
+#include "frmVandrel.h"
+#include "frmZumpel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <sys/resource.h>
+#include <vector>
+
+using namespace vandrel;
+using namespace vandrel::zumpel;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+void benchSubStep()
+{
+    ClockSeededRandom random(7);
+    ZumpelGame game(random, [] { return 0.0; }, [](int) {});
+    game.setSkill(2);
+    game.setPenguinEnabled(true);
+    game.startRun();
+    ZumpelBoard& board = game.editBoard();
+    for (int column = 0; column < kGridCells; ++column)
+        for (int row = 0; row < kGridCells; ++row)
+            board.fire.set({column, row}, 1000000); // never burns out during the run
+    QImage field(480, 480, QImage::Format_RGB32);
+    field.fill(QColor(192, 255, 255));
+    QImage backBuffer(480, 480, QImage::Format_RGB32);
+    PlayfieldComposer composer(field);
+
+    const int frames = 300;
+    std::vector<double> modelUs, pictureUs;
+    for (int frame = 0; frame < frames; ++frame) {
+        for (int n = 0; n < kSubSteps; ++n) {
+            const auto t0 = Clock::now();
+            if (n == 0)
+                game.beginFrame();
+            game.moveSubStep(n);
+            if (n == kSubSteps - 1)
+                game.endFrame();
+            const auto t1 = Clock::now();
+            composer.compose(backBuffer, game);
+            const auto t2 = Clock::now();
+            modelUs.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+            pictureUs.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+        }
+        game.setRunning(true);
+    }
+    auto report = [](const char* name, std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        double sum = 0;
+        for (double x : v)
+            sum += x;
+        std::printf("  %-28s mean %7.1f us   p99 %7.1f us\n", name, sum / double(v.size()), v[v.size() * 99 / 100]);
+    };
+    std::printf("One sub-step at Hard, 70 foods, all 900 cells burning (%d sub-steps):\n", frames * kSubSteps);
+    report("rules", modelUs);
+    report("480 x 480 picture", pictureUs);
+    std::vector<double> total(modelUs.size());
+    for (std::size_t i = 0; i < total.size(); ++i)
+        total[i] = modelUs[i] + pictureUs[i];
+    report("rules + picture", total);
+}
+
+void benchWindow(double seconds)
+{
+    QTemporaryDir settingsDir;
+    frmVandrel launcher(std::make_unique<LauncherSettings>(settingsDir.filePath(QStringLiteral("bench.conf"))));
+    launcher.chooseSkill(2);
+    if (launcher.fullScreenChecked())
+        launcher.toggleFullScreen();
+    RunningGame = 0;
+    // Quitting closes the window, which deletes itself; the pointer notices.
+    QPointer<frmZumpel> window = new frmZumpel;
+    window->load();
+    window->show();
+
+    std::vector<Clock::time_point> starts;
+    QObject::connect(&window->frameLoop(), &FrameLoop::frameStarted, [&] { starts.push_back(Clock::now()); });
+    double cpu0 = 0;
+    Clock::time_point wall0;
+    QTimer::singleShot(300, [&] {
+        cpu0 = cpuSeconds();
+        wall0 = Clock::now();
+        window->findChild<ctrl_SkinableButton*>(QStringLiteral("cmdNewg"))->click();
+    });
+    int stepTimeMs = 0;
+    QTimer::singleShot(300 + int(seconds * 1000), [&] {
+        stepTimeMs = window->game().stepTimeMs();
+        QApplication::quit();
+    });
+    QApplication::exec();
+    const double cpu = cpuSeconds() - cpu0;
+    const double wall = std::chrono::duration<double>(Clock::now() - wall0).count();
+
+    const double period = double(FrameLoop::stepOffsetMs(stepTimeMs, kSubSteps));
+    std::vector<double> errors;
+    for (std::size_t i = 1; i < starts.size(); ++i)
+        errors.push_back(std::abs(std::chrono::duration<double, std::milli>(starts[i] - starts[i - 1]).count() - period));
+    std::sort(errors.begin(), errors.end());
+    std::printf("The window playing at Hard for %.1f s (%zu frames of %.0f ms, 16 sub-steps each):\n", wall, starts.size(),
+                period);
+    if (!errors.empty())
+        std::printf("  frame period error           p50 %.3f ms   p99 %.3f ms   max %.3f ms\n",
+                    errors[errors.size() / 2], errors[errors.size() * 99 / 100], errors.back());
+    std::printf("  CPU                          %.1f %% of one core\n", 100.0 * cpu / wall);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    registerBundledFonts();
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 5.0;
+    benchSubStep();
+    benchWindow(seconds);
+    return 0;
+}
