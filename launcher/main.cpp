@@ -2,6 +2,7 @@
 #include "LauncherSettings.h"
 #include "SingleInstance.h"
 #include "frmVandrel.h"
+#include "frmTervana.h"
 #include "frmZumpel.h"
 
 #include <QApplication>
@@ -25,6 +26,8 @@ QWidget* openGame()
 void registerGames()
 {
     frmVandrel::registerGame(0, openGame<zumpel::frmZumpel>);
+    // The board game follows none of the arcade contract: it loads as it is made.
+    frmVandrel::registerGame(5, [] { return static_cast<QWidget*>(new board::frmTervana); });
 }
 
 // Deletes what is left of the windows once the event loop has ended.

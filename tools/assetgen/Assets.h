@@ -3,10 +3,18 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <string>
 #include <vector>
 
 // Every asset family draws its pictures or clips in memory; main() writes them.
 namespace assetgen {
+
+struct Picture {
+    std::string fileName;
+    QImage image;
+    int width;  // the size the program expects; main() refuses any other
+    int height;
+};
 
 struct Clip {
     const char* fileName;
@@ -30,6 +38,14 @@ QImage drawButtonSkin();
 
 // The game sprites, fifteen 16 x 16 frames side by side (Sprites.cpp).
 QImage drawSpriteStrip();
+
+// The board game's pictures. The frame pictures and the Croatian label strips
+// (BoardFrame.cpp) are laid out together, since the strips must cover the names.
+std::vector<Picture> drawBoardFrame();
+QImage drawFlag(int field);               // 24 x 16, any of the 28 properties (BoardFlags.cpp)
+std::vector<Picture> drawBoardFlags();    // flag_<field>.png
+std::vector<Picture> drawBoardPieces();   // tokens, owner and mortgage marks, building strips, dice
+std::vector<Picture> drawTitleBarPieces();  // the board window's skinned title bar (BoardTitleBar.cpp)
 
 // The six sound-slot clips, 8-bit mono PCM (Sounds.cpp).
 std::vector<Clip> makeSoundClips();

@@ -8,6 +8,8 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <QString>
@@ -16,34 +18,43 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
-struct Picture {
-    const char* fileName;
-    QImage image;
-    int width;
-    int height;
-};
+using assetgen::Picture;
 
-void writeFile(const QDir& dir, const char* fileName, const QByteArray& bytes)
+// The board game writes its texts in Tahoma; the generator draws them with the
+// same font files the program carries.
+constexpr const char* kFontFiles[] = {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"};
+
+void loadFonts()
 {
-    QSaveFile file(dir.filePath(QString::fromLatin1(fileName)));
+    for (const char* path : kFontFiles) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(path));
+        if (id < 0 || !QFontDatabase::applicationFontFamilies(id).contains(QStringLiteral("Tahoma")))
+            throw std::runtime_error(std::string("cannot load the font ") + path);
+    }
+}
+
+void writeFile(const QDir& dir, const std::string& fileName, const QByteArray& bytes)
+{
+    QSaveFile file(dir.filePath(QString::fromStdString(fileName)));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw std::runtime_error(std::string("cannot write ") + fileName + ": " + file.errorString().toStdString());
+        throw std::runtime_error("cannot write " + fileName + ": " + file.errorString().toStdString());
 }
 
 QByteArray encodePng(const Picture& picture)
 {
     if (picture.image.width() != picture.width || picture.image.height() != picture.height)
-        throw std::logic_error(std::string(picture.fileName) + " has the wrong size");
+        throw std::logic_error(picture.fileName + " has the wrong size");
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!writer.write(picture.image))
-        throw std::runtime_error(std::string("cannot encode ") + picture.fileName + ": " +
-                                 writer.errorString().toStdString());
+        throw std::runtime_error("cannot encode " + picture.fileName + ": " + writer.errorString().toStdString());
     return bytes;
 }
 
@@ -53,7 +64,7 @@ void generate(const QString& outputDirectory)
         throw std::runtime_error("cannot create the output directory " + outputDirectory.toStdString());
     const QDir dir(outputDirectory);
 
-    const Picture pictures[] = {
+    std::vector<Picture> pictures = {
         {"sky.png", assetgen::drawSky(), 162, 100},
         {"ground.png", assetgen::drawGround(), 30, 30},
         {"fortumbla.png", assetgen::drawRipples(), 58, 58},
@@ -65,6 +76,10 @@ void generate(const QString& outputDirectory)
         {"cursor.png", assetgen::drawCursor(), 32, 32},
         {"bp.png", assetgen::drawSpriteStrip(), 240, 16},
     };
+    for (auto family : {assetgen::drawBoardFrame, assetgen::drawBoardFlags, assetgen::drawBoardPieces,
+                        assetgen::drawTitleBarPieces})
+        for (Picture& picture : family())
+            pictures.push_back(std::move(picture));
     for (const Picture& picture : pictures)
         writeFile(dir, picture.fileName, encodePng(picture));
     for (const assetgen::Clip& clip : assetgen::makeSoundClips())
@@ -79,7 +94,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: vandrel-assetgen <output-directory>\n");
         return 2;
     }
+    // Text needs a GUI application for its fonts; no display is needed or used.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     try {
+        loadFonts();
         generate(QString::fromLocal8Bit(argv[1]));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vandrel-assetgen: %s\n", error.what());
