@@ -457,8 +457,6 @@ void frmTervana::newGame()
     if (loading_)
         Odabir_[2]->setChecked(true);
     ShowPlayControls(false);
-    cmdNewGame_->show();
-    cmdHelp_->show();
     Picture3_->show();
     Picture3_->raise();
     for (int p = 1; p <= 4; ++p)
