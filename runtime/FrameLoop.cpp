@@ -4,6 +4,8 @@
 #include "PerformanceTimer.h"
 #include "Rounding.h"
 
+#include <thread>
+
 namespace vandrel {
 
 FrameLoop::FrameLoop(QObject* parent) : QObject(parent)
@@ -56,14 +58,19 @@ void FrameLoop::onTimeout()
 {
     if (!running_)
         return;
-    // A precise timer may wake a fraction of a millisecond early.
-    const auto now = Clock::now();
-    if (now < deadline_ - std::chrono::microseconds(200)) {
-        scheduleNext();
-        return;
+    // The timer is armed for the whole milliseconds before the deadline; the
+    // last fraction is slept here, so a frame starts on time to well under a
+    // millisecond without spinning.
+    const auto woken = Clock::now();
+    if (woken < deadline_) {
+        if (deadline_ - woken > std::chrono::milliseconds(2)) {
+            scheduleNext();
+            return;
+        }
+        std::this_thread::sleep_until(deadline_);
     }
     if (nextStep_ == 0) {
-        frameStart_ = now;
+        frameStart_ = Clock::now();
         if (PerformanceTimer* timer = frameTimer_ ? frameTimer_ : FrameTimer.get())
             timer->StartTimer();
         emit frameStarted();
@@ -87,9 +94,7 @@ void FrameLoop::scheduleNext()
 {
     using namespace std::chrono;
     const auto remaining = deadline_ - Clock::now();
-    // Round the sleep up to whole milliseconds: QTimer cannot sleep finer, and
-    // waking late by under a millisecond is better than spinning.
-    const auto ms = remaining <= Clock::duration::zero() ? milliseconds(0) : ceil<milliseconds>(remaining);
+    const auto ms = remaining <= Clock::duration::zero() ? milliseconds(0) : floor<milliseconds>(remaining);
     timer_.start(ms);
 }
 
