@@ -75,7 +75,7 @@ Figures runFrameLoop(int periodMs, int frames)
     return measure(starts, periodMs, cpuSeconds() - cpu0, wall);
 }
 
-// The original pacing: restart the stopwatch, work, look at the queue, then
+// The pacing the pack began with: restart the stopwatch, work, look at the queue, then
 // yield the processor until the frame time has passed.
 Figures runSpinningWait(int periodMs, int frames)
 {

@@ -49,7 +49,7 @@ public:
     const QImage& boardPicture() const { return board_; }
     bool moveRunning() const { return moveLoop_.isRunning(); }
 
-    // The board's operations that the description names.
+    // The board operations the rules and the set-up rely on.
     void DrawOwnerMarks();
     void DrawBuildings(int field);
     void PlaceToken(int player, int x, int y);

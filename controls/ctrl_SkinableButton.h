@@ -16,7 +16,7 @@ class ctrl_SkinableButton : public QAbstractButton {
 public:
     explicit ctrl_SkinableButton(QWidget* parent = nullptr);
 
-    // Reading also writes the caption into the label again, as the original did.
+    // Reading also writes the caption into the label again.
     QString Caption();
     void setCaption(const QString& caption);
 
