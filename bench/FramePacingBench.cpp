@@ -1,5 +1,6 @@
 // How well the shared frame loop keeps its frame period, and what it costs,
 // next to the spinning wait the pack was first written with.
+#include "CpuTime.h"
 #include "FrameLoop.h"
 #include "PerformanceTimer.h"
 
@@ -11,20 +12,11 @@
 #include <cmath>
 #include <cstdio>
 #include <sched.h>
-#include <sys/resource.h>
 #include <vector>
 
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 struct Figures {
     double p50ErrorMs;

@@ -2,6 +2,7 @@
 // every cell burning (rules and the 480 x 480 picture), and the pacing and CPU
 // share of the real window playing at Hard.
 #include "AppGlobals.h"
+#include "CpuTime.h"
 #include "BundledFonts.h"
 #include "LauncherSettings.h"
 #include "Random.h"
@@ -21,7 +22,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <sys/resource.h>
 #include <vector>
 
 using namespace vandrel;
@@ -29,14 +29,6 @@ using namespace vandrel::zumpel;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 void benchSubStep()
 {

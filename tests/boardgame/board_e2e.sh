@@ -6,13 +6,8 @@
 program=$1
 . "$(dirname "$0")/../e2e/xsession.sh"
 
-"$program" >"$E2E_WORK/pack.log" 2>&1 &
-pack=$!; E2E_PIDS+=("$pack")
-launcher=$(wait_for_window "Vandrel Pack v1.93") || fail "no launcher window"
-xdotool mousemove --window "$launcher" 20 10 click 1        # "Play"
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$launcher")"
-xdotool mousemove $((X + 60)) $((Y + 30 + 5 * 22)) click 1  # its sixth item, the board game
+start_and_pick "$program" 5                                # the board game
+pack=$PACK
 board=$(wait_for_window "Tervana INT") || fail "choosing the board game opened no board window"
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$board")"

@@ -57,3 +57,16 @@ wait_for_exit() {
 }
 
 screenshot() { import -window root "$1"; }
+
+# start_and_pick PROGRAM INDEX: starts the pack (its pid in PACK) and picks
+# item INDEX of the launcher's "Play" menu, as a player would with the mouse.
+start_and_pick() {
+    "$1" >"$E2E_WORK/pack.log" 2>&1 &
+    PACK=$!; E2E_PIDS+=("$PACK")
+    local launcher
+    launcher=$(wait_for_window "Vandrel Pack v1.93") || fail "no launcher window"
+    xdotool mousemove --window "$launcher" 20 10 click 1      # "Play"
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$launcher")"
+    xdotool mousemove $((X + 60)) $((Y + 30 + $2 * 22)) click 1
+}
