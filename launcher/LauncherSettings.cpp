@@ -12,8 +12,8 @@ const QString kGroup = QStringLiteral("Settings");
 }
 
 LauncherSettings::LauncherSettings()
-    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VandrelPack"),
-                                            QStringLiteral("VandrelPack")))
+    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                            QStringLiteral("VandrelPack"), QStringLiteral("VandrelPack")))
 {
 }
 

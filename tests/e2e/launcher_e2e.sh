@@ -11,6 +11,9 @@ launcher=$(wait_for_window "Vandrel Pack v1.93") || fail "no launcher window"
 eval "$(xdotool getwindowgeometry --shell "$launcher")"
 [ "$WIDTH" -eq 245 ] || fail "launcher is $WIDTH wide, not 245"
 [ "$HEIGHT" -gt 93 ] && [ "$HEIGHT" -lt 140 ] || fail "launcher height $HEIGHT is not the client area plus a menu bar"
+# A first start stores the skill at once, in the user's settings file.
+grep -qx 'Skill=1' "$XDG_CONFIG_HOME/VandrelPack/VandrelPack.conf" 2>/dev/null \
+    || fail "the first start did not write Skill=1 to ~/.config/VandrelPack/VandrelPack.conf"
 
 # Clicking "Options" on the menu bar opens its menu over the desktop below.
 screenshot "$E2E_WORK/closed.png"
