@@ -8,6 +8,9 @@
 #include <QTimer>
 #include <QtEndian>
 
+#include <chrono>
+#include <thread>
+
 namespace vandrel {
 
 int WavClip::durationMs() const
@@ -82,15 +85,17 @@ bool SoundPlayer::play(const QByteArray& image, Flags flags)
     if (flags.doNotStop && playing_)
         return true;
     const unsigned generation = ++generation_;
+    if (flags.synchronous && !flags.loop) {
+        playing_ = true;
+        output().playToEnd(*clip);
+        playing_ = false;
+        return true;
+    }
     playing_ = true;
     output().start(*clip, flags.loop, [this, generation] {
         if (generation == generation_)
             playing_ = false;
     });
-    if (flags.synchronous && !flags.loop) {
-        output().waitUntilDone();
-        playing_ = false;
-    }
     return true;
 }
 
@@ -157,10 +162,31 @@ void QtAudioOutput::stop()
     playback_.reset();
 }
 
-void QtAudioOutput::waitUntilDone()
+void QtAudioOutput::playToEnd(const WavClip& clip)
 {
-    if (playback_)
-        QThread::msleep(static_cast<unsigned long>(playback_->clip.durationMs()));
+    stop();
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return;
+    // The whole clip goes to the server at once, so it plays while this call
+    // waits: a synchronous sound blocks its caller, as asked, for its length.
+    QAudioSink sink(device, clip.format);
+    sink.setBufferSize(clip.samples.size());
+    QIODevice* input = sink.start();
+    if (!input)
+        return;
+    const auto started = std::chrono::steady_clock::now();
+    const auto limit = started + std::chrono::milliseconds(clip.durationMs() + 1000);
+    qsizetype written = 0;
+    while (written < clip.samples.size() && std::chrono::steady_clock::now() < limit) {
+        const qint64 n = input->write(clip.samples.constData() + written, clip.samples.size() - written);
+        if (n > 0)
+            written += qsizetype(n);
+        else
+            QThread::msleep(5);
+    }
+    std::this_thread::sleep_until(started + std::chrono::milliseconds(clip.durationMs() + 150));
+    sink.stop();
 }
 
 } // namespace vandrel

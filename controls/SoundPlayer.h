@@ -27,8 +27,8 @@ public:
     // when a non-looping clip has played to its end.
     virtual void start(const WavClip& clip, bool loop, std::function<void()> finished) = 0;
     virtual void stop() = 0;
-    // Blocks until the clip started last has played (synchronous sounds).
-    virtual void waitUntilDone() = 0;
+    // Plays clip and returns when it has been played (synchronous sounds).
+    virtual void playToEnd(const WavClip& clip) = 0;
 };
 
 // The process's one sound player: one clip at a time, like the system player
@@ -69,7 +69,7 @@ public:
     ~QtAudioOutput() override;
     void start(const WavClip& clip, bool loop, std::function<void()> finished) override;
     void stop() override;
-    void waitUntilDone() override;
+    void playToEnd(const WavClip& clip) override;
 
 private:
     struct Playback;

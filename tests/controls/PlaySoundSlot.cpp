@@ -14,13 +14,15 @@ int main(int argc, char** argv)
     if (!clip.open(QIODevice::ReadOnly))
         return 2;
     vandrel::PropertyBag design;
-    design.writeAlways(QStringLiteral("SyncSnd"), false);
+    // "sync" as a second argument plays synchronously: the call returns when the clip has ended.
+    const bool synchronous = argc > 2 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("sync");
+    design.writeAlways(QStringLiteral("SyncSnd"), synchronous);
     design.writeAlways(QStringLiteral("MemWav"), clip.readAll() + '\0');
     vandrel::EmbedSound sound;
     sound.ReadProperties(design);
     vandrel::SoundSlots::attach(slot, &sound);
     vandrel::PlaySlot(static_cast<unsigned char>(slot));
-    QTimer::singleShot(1500, &app, &QCoreApplication::quit);
+    QTimer::singleShot(synchronous ? 0 : 1500, &app, &QCoreApplication::quit);
     const int result = app.exec();
     vandrel::SoundSlots::detachAll();
     return result;

@@ -24,7 +24,7 @@ struct RecordingOutput final : AudioOutput {
         log.finishCurrent = std::move(finished);
     }
     void stop() override { ++log.stops; }
-    void waitUntilDone() override {}
+    void playToEnd(const WavClip& clip) override { log.startedRates.push_back(clip.format.sampleRate()); }
     Log& log;
 };
 

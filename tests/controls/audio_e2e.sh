@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts a private PulseAudio server whose only sink writes what it plays to a
-# pipe in real time, plays sound slot 1 through the program's player and reads
+# pipe in real time, plays sound slot 1 through the program's player (as the
+# games do, and synchronously) and reads
 # the pipe: the clip's samples must arrive. Exits 77 (skipped) where no server
 # can be started.
 set -u
@@ -33,17 +34,20 @@ cat "$work/sink.fifo" > "$work/recorded.raw" &
 reader=$!
 sleep 0.3
 
+# Once as the games play it (the call returns at once), once synchronously
+# (the call returns when the clip has been played).
 "$player" 1 || { echo "the player failed"; exit 1; }
+"$player" 1 sync || { echo "the synchronous player failed"; exit 1; }
 sleep 0.5
 
-# Every audible sample of the clip (away from the 128 midpoint) must have been played.
+# Every audible sample of the clip (away from the 128 midpoint) must have been played, twice.
 python3 - "$work/recorded.raw" "$clip" <<'PY'
 import sys
 recorded = open(sys.argv[1], 'rb').read()
 clip = open(sys.argv[2], 'rb').read()
 samples = clip[clip.index(b'data') + 8:]
 audible = lambda data: sum(1 for b in data if abs(b - 128) > 10)
-got, sent = audible(recorded), audible(samples)
-print(f"the sink played {len(recorded)} samples: {got} audible of the clip's {sent}")
+got, sent = audible(recorded), 2 * audible(samples)
+print(f"the sink played {len(recorded)} samples: {got} audible of the two clips' {sent}")
 sys.exit(0 if sent > 0 and got >= 0.95 * sent else 1)
 PY
