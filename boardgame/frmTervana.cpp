@@ -564,20 +564,23 @@ void frmTervana::closeEvent(QCloseEvent* event)
 bool frmTervana::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
-    if (watched == picSkin_) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+    const bool isMouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+        || type == QEvent::MouseMove;
+    const Qt::MouseButton button = isMouse ? static_cast<QMouseEvent*>(event)->button() : Qt::NoButton;
+    if (watched == picSkin_ && isMouse) {
+        if (type == QEvent::MouseButtonPress && button == Qt::LeftButton) {
             dragging_ = true;
-        else if (type == QEvent::MouseMove && dragging_) {
+        } else if (type == QEvent::MouseMove && dragging_) {
             // The window manager moves the window with the mouse from here on.
             if (QWindow* window = windowHandle())
                 window->startSystemMove();
             dragging_ = false;
-        } else if (type == QEvent::MouseButtonRelease)
+        } else if (type == QEvent::MouseButtonRelease) {
             dragging_ = false;
+        }
         return false;
     }
-    if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (type == QEvent::MouseButtonRelease && button == Qt::LeftButton) {
         if (watched == min_) {
             showMinimized();
             return true;
@@ -587,7 +590,7 @@ bool frmTervana::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (type == QEvent::MouseButtonPress && button == Qt::LeftButton) {
         for (const auto& [field, flag] : Zastava_) {
             if (watched == flag) {
                 // Picking a field needs an open business menu; without one it only beeps.
