@@ -131,7 +131,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     registerBundledFonts();
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 5.0;
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 15.0;
     benchSubStep();
     benchWindow(seconds);
     return 0;
