@@ -156,7 +156,7 @@ void frmTervana::buildCentre()
 
     cmdNewGame_ = skinButton(Podloga_, QStringLiteral("cmdNewGame"), twipRect(240, 840, 1095, 360));
     cmdHelp_ = skinButton(Podloga_, QStringLiteral("cmdHelp"), twipRect(1440, 840, 975, 360));
-    Shape3_ = roundedFrame(Podloga_, QStringLiteral("Shape3"), twipRect(90, 690 + 480, 2475, 2115 - 480), QColor(192, 192, 192));
+    Shape3_ = roundedFrame(Podloga_, QStringLiteral("Shape3"), twipRect(90, 690, 2475, 2115), QColor(192, 192, 192));
     Shape3_->lower();
     Slika_tekuceg_ = label(Podloga_, QStringLiteral("Slika_tekuceg"), twipRect(465, 1395, 300, 300));
     Slika_tekuceg_->setFrameShape(QFrame::Box);
