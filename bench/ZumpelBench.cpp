@@ -1,6 +1,7 @@
 // Zumpel at its heaviest: the cost of one sub-step at Hard with 70 foods and
 // every cell burning (rules and the 480 x 480 picture), and the pacing and CPU
-// share of the real window playing at Hard.
+// share of the real window playing at Hard. Run it on a display (X11 or
+// Wayland): the offscreen platform's own repaints add stalls a desktop has not.
 #include "AppGlobals.h"
 #include "CpuTime.h"
 #include "BundledFonts.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -116,8 +118,8 @@ void benchWindow(double seconds)
     for (std::size_t i = 1; i < starts.size(); ++i)
         errors.push_back(std::abs(std::chrono::duration<double, std::milli>(starts[i] - starts[i - 1]).count() - period));
     std::sort(errors.begin(), errors.end());
-    std::printf("The window playing at Hard for %.1f s (%zu frames of %.0f ms, 16 sub-steps each):\n", wall, starts.size(),
-                period);
+    std::printf("The window playing at Hard for %.1f s (%zu frames of %.0f ms, 16 sub-steps each), on the %s platform:\n",
+                wall, starts.size(), period, qPrintable(QGuiApplication::platformName()));
     if (!errors.empty())
         std::printf("  frame period error           p50 %.3f ms   p99 %.3f ms   max %.3f ms\n",
                     errors[errors.size() / 2], errors[errors.size() * 99 / 100], errors.back());
