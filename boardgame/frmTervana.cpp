@@ -8,6 +8,7 @@
 #include "Igrac.h"
 #include "LauncherSettings.h"
 #include "Rounding.h"
+#include "Surfaces.h"
 #include "TurnEngine.h"
 #include "ctrl_SkinableButton.h"
 
@@ -344,13 +345,7 @@ void frmTervana::paintFrame()
                                                                         {"board_hr_left", {3, 75}},
                                                                         {"board_hr_top", {255, 3}}}};
         for (const auto& [name, place] : strips) {
-            QImage strip = pictures_[QString::fromLatin1(name)].convertToFormat(QImage::Format_ARGB32);
-            for (int y = 0; y < strip.height(); ++y) {
-                auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));
-                for (int x = 0; x < strip.width(); ++x)
-                    if ((line[x] & 0xffffffu) == (kCroatianKey.rgb() & 0xffffffu))
-                        line[x] = qRgba(0, 0, 0, 0);
-            }
+            const QImage strip = KeyedToAlpha(pictures_[QString::fromLatin1(name)], kCroatianKey.rgb());
             painter.drawImage(place, strip);
         }
     }

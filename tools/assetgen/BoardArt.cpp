@@ -1,5 +1,8 @@
 #include "BoardArt.h"
 
+#include <cmath>
+#include <numbers>
+
 #include <QPainter>
 
 #include <algorithm>
@@ -86,6 +89,17 @@ void drawBoardText(QImage& canvas, int x, int baseline, const QString& text, con
     painter.setFont(font);
     painter.setPen(QColor::fromRgb(colour));
     painter.drawText(x, baseline, text);
+}
+
+QPolygonF starShape(QPointF centre, double outer, double inner, double turn)
+{
+    QPolygonF points;
+    for (int i = 0; i < 10; ++i) {
+        const double angle = -std::numbers::pi / 2 + turn + i * std::numbers::pi / 5;
+        const double r = i % 2 == 0 ? outer : inner;
+        points << QPointF(centre.x() + r * std::cos(angle), centre.y() + r * std::sin(angle));
+    }
+    return points;
 }
 
 }  // namespace assetgen

@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPointF>
+#include <QPolygonF>
 #include <QRgb>
 #include <QString>
 
@@ -39,5 +41,9 @@ InkBox measureInk(const QString& text, const QFont& font);
 
 // Draws the text with its pen at (x, baseline). Crisp fonts give only `colour` pixels.
 void drawBoardText(QImage& canvas, int x, int baseline, const QString& text, const QFont& font, QRgb colour);
+
+// A five-pointed star: points on the outer radius, notches on the inner one,
+// the first point straight up, turned by `turn` radians.
+QPolygonF starShape(QPointF centre, double outer, double inner, double turn = 0.0);
 
 }  // namespace assetgen

@@ -41,17 +41,6 @@ void mirrorLeftHalf(QImage& image)
             image.setPixel(w - 1 - x, y, image.pixel(x, y));
 }
 
-QPolygonF star(QPointF centre, double outer, double inner, double turn = 0.0)
-{
-    QPolygonF points;
-    for (int i = 0; i < 10; ++i) {
-        const double angle = -std::numbers::pi / 2 + turn + i * std::numbers::pi / 5;
-        const double r = i % 2 == 0 ? outer : inner;
-        points << QPointF(centre.x() + r * std::cos(angle), centre.y() + r * std::sin(angle));
-    }
-    return points;
-}
-
 void card(QPainter& painter, const QRectF& box, double degrees, QColor face, QColor rim)
 {
     painter.save();
@@ -271,7 +260,7 @@ QImage drawCardPicture()
     painter.drawRoundedRect(QRectF(11.0, 7.0, 10, 18), 1.0, 1.0);
     painter.setPen(QPen(QColor(150, 70, 0), 0.8));
     painter.setBrush(QColor(255, 205, 40));
-    painter.drawPolygon(star(QPointF(16.0, 16.2), 5.6, 2.4));
+    painter.drawPolygon(starShape(QPointF(16.0, 16.2), 5.6, 2.4));
     painter.end();
     mirrorLeftHalf(image);
     return image;

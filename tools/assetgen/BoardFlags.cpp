@@ -4,6 +4,7 @@
 // they are drawn pixel by pixel or, where round, smoothed onto the flag.
 
 #include "Assets.h"
+#include "BoardArt.h"
 #include "Pixels.h"
 
 #include "BoardData.h"
@@ -76,17 +77,6 @@ void stamp(QImage& image, int x, int y, const std::vector<const char*>& rows, st
         for (int column = 0; column < width; ++column)
             if ((sprite.pixel(column, row) & 0xffffffu) != (kMagenta & 0xffffffu))
                 image.setPixel(x + column, y + row, sprite.pixel(column, row));
-}
-
-QPolygonF starShape(QPointF centre, double outer, double inner, double turn = 0.0)
-{
-    QPolygonF points;
-    for (int i = 0; i < 10; ++i) {
-        const double angle = -std::numbers::pi / 2 + turn + i * std::numbers::pi / 5;
-        const double r = i % 2 == 0 ? outer : inner;
-        points << QPointF(centre.x() + r * std::cos(angle), centre.y() + r * std::sin(angle));
-    }
-    return points;
 }
 
 // A smoothing painter for the round parts.
