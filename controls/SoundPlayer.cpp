@@ -170,7 +170,12 @@ void QtAudioOutput::playToEnd(const WavClip& clip)
         return;
     // The whole clip goes to the server at once, so it plays while this call
     // waits: a synchronous sound blocks its caller, as asked, for its length.
-    QAudioSink sink(device, clip.format);
+    // The sink is kept afterwards, like an asynchronous one, so the server's
+    // own latency does not cut off the clip's end.
+    playback_ = std::make_unique<Playback>();
+    playback_->clip = clip;
+    playback_->sink = std::make_unique<QAudioSink>(device, clip.format);
+    QAudioSink& sink = *playback_->sink;
     sink.setBufferSize(clip.samples.size());
     QIODevice* input = sink.start();
     if (!input)
@@ -185,8 +190,7 @@ void QtAudioOutput::playToEnd(const WavClip& clip)
         else
             QThread::msleep(5);
     }
-    std::this_thread::sleep_until(started + std::chrono::milliseconds(clip.durationMs() + 150));
-    sink.stop();
+    std::this_thread::sleep_until(started + std::chrono::milliseconds(clip.durationMs()));
 }
 
 } // namespace vandrel

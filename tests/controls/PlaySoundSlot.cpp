@@ -22,7 +22,8 @@ int main(int argc, char** argv)
     sound.ReadProperties(design);
     vandrel::SoundSlots::attach(slot, &sound);
     vandrel::PlaySlot(static_cast<unsigned char>(slot));
-    QTimer::singleShot(synchronous ? 0 : 1500, &app, &QCoreApplication::quit);
+    // Either way the program stays while the server plays what it was given.
+    QTimer::singleShot(synchronous ? 500 : 1500, &app, &QCoreApplication::quit);
     const int result = app.exec();
     vandrel::SoundSlots::detachAll();
     return result;

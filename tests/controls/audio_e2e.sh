@@ -38,7 +38,8 @@ sleep 0.3
 # (the call returns when the clip has been played).
 "$player" 1 || { echo "the player failed"; exit 1; }
 "$player" 1 sync || { echo "the synchronous player failed"; exit 1; }
-sleep 0.5
+# The server hands the sound to the pipe with its own latency: let it drain.
+sleep 1.5
 
 # Every audible sample of the clip (away from the 128 midpoint) must have been played, twice.
 python3 - "$work/recorded.raw" "$clip" <<'PY'
