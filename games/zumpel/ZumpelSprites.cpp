@@ -30,9 +30,8 @@ void PlayfieldComposer::setEmptyField(const QImage& emptyField)
     drawn_ = false;
 }
 
-QRegion PlayfieldComposer::updateFire(const FireGrid& fire)
+void PlayfieldComposer::updateFire(const FireGrid& fire, std::vector<QRect>& changed)
 {
-    QRegion changed;
     QPainter painter(&fieldWithFire_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (int column = 0; column < kGridCells; ++column)
@@ -49,9 +48,8 @@ QRegion PlayfieldComposer::updateFire(const FireGrid& fire)
                 painter.setCompositionMode(QPainter::CompositionMode_Source);
             }
             drawn = burns;
-            changed += cell;
+            changed.push_back(cell);
         }
-    return changed;
 }
 
 std::vector<PlayfieldComposer::Piece> PlayfieldComposer::piecesOf(const ZumpelGame& game)
@@ -69,7 +67,8 @@ std::vector<PlayfieldComposer::Piece> PlayfieldComposer::piecesOf(const ZumpelGa
 
 void PlayfieldComposer::compose(QImage& target, const ZumpelGame& game)
 {
-    updateFire(game.fire());
+    std::vector<QRect> ignored;
+    updateFire(game.fire(), ignored);
     if (target.size() == fieldWithFire_.size() && target.format() == fieldWithFire_.format())
         std::memcpy(target.bits(), fieldWithFire_.constBits(), std::size_t(fieldWithFire_.sizeInBytes()));
     else
@@ -81,16 +80,17 @@ void PlayfieldComposer::compose(QImage& target, const ZumpelGame& game)
     drawn_ = false;
 }
 
-QRegion PlayfieldComposer::composeChanges(QImage& target, const ZumpelGame& game)
+std::vector<QRect> PlayfieldComposer::composeChanges(QImage& target, const ZumpelGame& game)
 {
     std::vector<Piece> pieces = piecesOf(game);
     if (!drawn_ || target.size() != fieldWithFire_.size()) {
         compose(target, game);
         piecesDrawn_ = std::move(pieces);
         drawn_ = true;
-        return QRegion(target.rect());
+        return {target.rect()};
     }
-    QRegion changed = updateFire(game.fire());
+    std::vector<QRect> changed;
+    updateFire(game.fire(), changed);
     const std::size_t count = std::max(pieces.size(), piecesDrawn_.size());
     for (std::size_t i = 0; i < count; ++i) {
         const Piece* now = i < pieces.size() ? &pieces[i] : nullptr;
@@ -98,23 +98,23 @@ QRegion PlayfieldComposer::composeChanges(QImage& target, const ZumpelGame& game
         if (now && before && *now == *before)
             continue;
         if (before)
-            changed += QRect(before->x, before->y, kCellSize, kCellSize);
-        if (now)
-            changed += QRect(now->x, now->y, kCellSize, kCellSize);
+            changed.emplace_back(before->x, before->y, kCellSize, kCellSize);
+        if (now && !(before && now->x == before->x && now->y == before->y))
+            changed.emplace_back(now->x, now->y, kCellSize, kCellSize);
     }
     piecesDrawn_ = std::move(pieces);
-    if (changed.isEmpty())
-        return changed;
 
+    // Each place is restored and every piece touching it redrawn, in order.
     QPainter painter(&target);
-    painter.setClipRegion(changed);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& rect : changed)
+    for (const QRect& rect : changed) {
+        painter.setClipRect(rect);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(rect.topLeft(), fieldWithFire_, rect);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    for (const Piece& piece : piecesDrawn_)
-        if (changed.intersects(QRect(piece.x, piece.y, kCellSize, kCellSize)))
-            DrawSprite(painter, piece.frame, piece.x, piece.y);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        for (const Piece& piece : piecesDrawn_)
+            if (rect.intersects(QRect(piece.x, piece.y, kCellSize, kCellSize)))
+                DrawSprite(painter, piece.frame, piece.x, piece.y);
+    }
     return changed;
 }
 
