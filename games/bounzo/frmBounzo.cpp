@@ -190,7 +190,10 @@ void frmBounzo::onLoad()
         box->setImage(ballBox);
     for (PictureBox* box : lopte2_)
         box->setImage(ballBox);
-    lblHelp_->setText(QString(kHelpText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // Lines break at blanks only: word joiners keep "W-up" and "<ESC>-pause" whole.
+    lblHelp_->setText(QString(kHelpText)
+                          .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                          .replace(QStringLiteral("-"), QStringLiteral("\u2060-\u2060")));
     game_.newGame();
     showNewGame();
 }

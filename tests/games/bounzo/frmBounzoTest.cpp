@@ -131,8 +131,9 @@ TEST_F(BounzoWindow, LoadsReadyWithTheServedCourtTheEmptySquaresAndItsTexts)
     EXPECT_EQ(label("lblZero2")->text(), QStringLiteral("Score:"));
     EXPECT_EQ(label("lblTitle(0)")->text(), QStringLiteral("Bounzo"));
     EXPECT_EQ(label("lblTitle(1)")->text(), QStringLiteral("Bounzo"));
-    EXPECT_TRUE(label("lblHelp")->text().startsWith(QStringLiteral("Bounzo is a ball game that you play")));
-    EXPECT_TRUE(label("lblHelp")->text().endsWith(
+    const QString helpText = label("lblHelp")->text().remove(QChar(0x2060)); // word joiners
+    EXPECT_TRUE(helpText.startsWith(QStringLiteral("Bounzo is a ball game that you play")));
+    EXPECT_TRUE(helpText.endsWith(
         QStringLiteral("rush.\n\n  Use the keys:\n   W-up    S-down    K-left     L-right     <ESC>-pause")));
     EXPECT_FALSE(window->frameLoop().isRunning());
 
