@@ -79,8 +79,9 @@ CourtComposer::Pieces CourtComposer::piecesOf(const BounzoGame& game) const
                                       {obstacle.x, kObstacleRow[std::size_t(i)]}};
     }
     const Ball& ball = game.ball();
-    const QImage* ballPicture = ball.colour == BallColour::Dead ? &sprites_.fire : &sprites_.ball[std::size_t(ball.colour)];
-    pieces.back() = {ballPicture, {ball.x, ball.y}};
+    const QImage* picture
+        = ball.colour == BallColour::Dead ? &sprites_.fire : &sprites_.ball[std::size_t(ball.colour)];
+    pieces.back() = {picture, {ball.x, ball.y}};
     return pieces;
 }
 

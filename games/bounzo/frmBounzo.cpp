@@ -35,7 +35,9 @@ QFont makeFont(const QString& family, double points, bool bold)
     return f;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& name, QRect place, QColor colour, const QFont& f,
+// Controls are laid out in stage pixels, relative to their parent: the stage
+// itself, the court or the help panel.
+QLabel* makeLabel(Stage* stage, QWidget* parent, const QString& name, QRect place, QColor colour, const QFont& f,
                   Qt::Alignment align = Qt::AlignLeft)
 {
     auto* label = new QLabel(parent);
@@ -47,26 +49,25 @@ QLabel* makeLabel(QWidget* parent, const QString& name, QRect place, QColor colo
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
     label->setFont(f);
-    Stage* stage = const_cast<Stage*>(Stage::of(parent));
     stage->place(label, place);
     return label;
 }
 
-ctrl_SkinableButton* makeButton(QWidget* parent, const QString& name, const QString& caption, QRect place)
+ctrl_SkinableButton* makeButton(Stage* stage, QWidget* parent, const QString& name, const QString& caption, QRect place)
 {
     auto* button = new ctrl_SkinableButton(parent);
     button->setObjectName(name);
     button->setCaption(caption);
-    const_cast<Stage*>(Stage::of(parent))->place(button, place);
+    stage->place(button, place);
     return button;
 }
 
-PictureBox* makePictureBox(QWidget* parent, const QString& name, const QString& accessibleName, QRect place)
+PictureBox* makePictureBox(Stage* stage, const QString& name, const QString& accessibleName, QRect place)
 {
-    auto* box = new PictureBox(parent);
+    auto* box = new PictureBox(stage);
     box->setObjectName(name);
     box->setAccessibleName(accessibleName);
-    const_cast<Stage*>(Stage::of(parent))->place(box, place);
+    stage->place(box, place);
     return box;
 }
 
@@ -114,24 +115,24 @@ frmBounzo::frmBounzo(QWidget* parent)
     picDisplay_ = makePictureBox(area, QStringLiteral("picDisplay"), QStringLiteral("Court"),
                                  QRect(kCourtOrigin, QSize(kCourtSize, kCourtSize)));
     picDisplay_->setFocusPolicy(Qt::StrongFocus);
-    cmdCont_ = makeButton(picDisplay_, QStringLiteral("cmdCont"), QStringLiteral("Continue"), {119, 151, 97, 24});
+    cmdCont_ = makeButton(area, picDisplay_, QStringLiteral("cmdCont"), QStringLiteral("Continue"), {119, 151, 97, 24});
 
     const QFont titleFont = makeFont(QStringLiteral("Comic Sans MS"), 24, true);
     // The white title lies over a blue copy shifted by two pixels: its shadow.
-    makeLabel(area, QStringLiteral("lblTitle(0)"), {496, 40, 145, 49}, Qt::blue, titleFont)
+    makeLabel(area, area, QStringLiteral("lblTitle(0)"), {496, 40, 145, 49}, Qt::blue, titleFont)
         ->setText(QStringLiteral("Bounzo"));
-    makeLabel(area, QStringLiteral("lblTitle(1)"), {498, 42, 145, 49}, Qt::white, titleFont)
+    makeLabel(area, area, QStringLiteral("lblTitle(1)"), {498, 42, 145, 49}, Qt::white, titleFont)
         ->setText(QStringLiteral("Bounzo"));
 
-    cmdNewg_ = makeButton(area, QStringLiteral("cmdNewg"), QStringLiteral("New Game"), {488, 128, 129, 24});
-    cmdExit_ = makeButton(area, QStringLiteral("cmdExit"), QStringLiteral("Exit"), {488, 152, 129, 24});
-    cmdHelp_ = makeButton(area, QStringLiteral("cmdHelp"), QStringLiteral("Help"), {488, 176, 129, 24});
+    cmdNewg_ = makeButton(area, area, QStringLiteral("cmdNewg"), QStringLiteral("New Game"), {488, 128, 129, 24});
+    cmdExit_ = makeButton(area, area, QStringLiteral("cmdExit"), QStringLiteral("Exit"), {488, 152, 129, 24});
+    cmdHelp_ = makeButton(area, area, QStringLiteral("cmdHelp"), QStringLiteral("Help"), {488, 176, 129, 24});
 
     const QFont small = makeFont(QStringLiteral("Tahoma"), 8.25, false);
     const QFont smallBold = makeFont(QStringLiteral("Tahoma"), 8.25, true);
-    makeLabel(area, QStringLiteral("lblZero1"), {488, 264, 57, 17}, Qt::blue, smallBold)
+    makeLabel(area, area, QStringLiteral("lblZero1"), {488, 264, 57, 17}, Qt::blue, smallBold)
         ->setText(QStringLiteral("Squares:"));
-    lblSquares_ = makeLabel(area, QStringLiteral("lblSquares"), {544, 264, 121, 17}, Qt::blue, smallBold);
+    lblSquares_ = makeLabel(area, area, QStringLiteral("lblSquares"), {544, 264, 121, 17}, Qt::blue, smallBold);
     for (int i = 0; i < kBallsPerSide; ++i) {
         lopte_[std::size_t(i)] = makePictureBox(area, QStringLiteral("lopte(%1)").arg(i),
                                                 QStringLiteral("Computer's ball %1").arg(i + 1),
@@ -141,10 +142,10 @@ frmBounzo::frmBounzo(QWidget* parent)
                                                  {536 + 24 * i, 336, 18, 18});
     }
     const QColor darkRed(64, 0, 0);
-    makeLabel(area, QStringLiteral("lblZero2"), {488, 384, 41, 17}, darkRed, smallBold)
+    makeLabel(area, area, QStringLiteral("lblZero2"), {488, 384, 41, 17}, darkRed, smallBold)
         ->setText(QStringLiteral("Score:"));
-    lblScore_ = makeLabel(area, QStringLiteral("lblScore"), {536, 384, 121, 17}, darkRed, smallBold);
-    lblPaused_ = makeLabel(area, QStringLiteral("lblPaused"), {488, 416, 137, 17}, Qt::red, smallBold,
+    lblScore_ = makeLabel(area, area, QStringLiteral("lblScore"), {536, 384, 121, 17}, darkRed, smallBold);
+    lblPaused_ = makeLabel(area, area, QStringLiteral("lblPaused"), {488, 416, 137, 17}, Qt::red, smallBold,
                            Qt::AlignHCenter);
     lblPaused_->setText(QStringLiteral("Paused"));
     lblPaused_->hide();
@@ -158,8 +159,8 @@ frmBounzo::frmBounzo(QWidget* parent)
     helpPalette.setColor(QPalette::Window, kHelpColour);
     picHelp_->setPalette(helpPalette);
     area->place(picHelp_, {105, 120, 273, 249});
-    lblHelp_ = makeLabel(picHelp_, QStringLiteral("lblHelp"), {10, 43, 249, 201}, Qt::blue, small);
-    cmdOK_ = makeButton(picHelp_, QStringLiteral("cmdOK"), QStringLiteral("OK"), {222, 219, 45, 24});
+    lblHelp_ = makeLabel(area, picHelp_, QStringLiteral("lblHelp"), {10, 43, 249, 201}, Qt::blue, small);
+    cmdOK_ = makeButton(area, picHelp_, QStringLiteral("cmdOK"), QStringLiteral("OK"), {222, 219, 45, 24});
     picHelp_->hide();
 
     connect(cmdCont_, &ctrl_SkinableButton::Click, this, &frmBounzo::continueClicked);

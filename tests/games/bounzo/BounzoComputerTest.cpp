@@ -71,11 +71,13 @@ TEST(BounzoComputerRules, SetAClimbsToMeetItsFallingBallExceptAtTheSteepestAndSi
     const BallColour blue = BallColour::Blue;
     // Ball straight over the paddle's column 10, coin 1: no sideways step.
     expectRules({
-        {"v 8, paddle below the reach mark: climbs", makeBall(110, 100, kRight, kDown, blue, 4, 8), {100, 200}, 1, {0, -1}},
+        {"v 8, paddle below the reach mark: climbs", makeBall(110, 100, kRight, kDown, blue, 4, 8), {100, 200}, 1,
+         {0, -1}},
         {"v 4, mark y + 8", makeBall(110, 100, kRight, kDown, blue, 8, 4), {100, 109}, 1, {0, -1}},
         {"v 4, paddle on the mark", makeBall(110, 100, kRight, kDown, blue, 8, 4), {100, 108}, 1, {0, 0}},
         {"v 4, paddle above the mark: sinks", makeBall(110, 100, kRight, kDown, blue, 8, 4), {100, 104}, 1, {0, 1}},
-        {"v 16, paddle below the mark: keeps its height", makeBall(110, 100, kRight, kDown, blue, 2, 16), {100, 200}, 1, {0, 0}},
+        {"v 16, paddle below the mark: keeps its height", makeBall(110, 100, kRight, kDown, blue, 2, 16), {100, 200},
+         1, {0, 0}},
         {"v 16, paddle on the mark y + 2", makeBall(110, 100, kRight, kDown, blue, 2, 16), {100, 102}, 1, {0, 0}},
         {"v 16, paddle above the mark: sinks", makeBall(110, 100, kRight, kDown, blue, 2, 16), {100, 60}, 1, {0, 1}},
         {"on the ground it cannot sink", makeBall(110, 320, kRight, kDown, blue), {100, 320}, 1, {0, 0}},

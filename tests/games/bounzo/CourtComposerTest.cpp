@@ -19,7 +19,8 @@ protected:
     // The court with the pieces drawn one by one, written out independently of the composer.
     QImage expected(bool servedOnly) const
     {
-        QImage picture = Pictures().picBounzoBck.copy(0, 0, kCourtSize, kCourtSize).convertToFormat(QImage::Format_RGB32);
+        QImage picture
+            = Pictures().picBounzoBck.copy(0, 0, kCourtSize, kCourtSize).convertToFormat(QImage::Format_RGB32);
         QPainter painter(&picture);
         painter.drawImage(game.computer().x, game.computer().y, sprites.computerPaddle);
         painter.drawImage(game.player().x, game.player().y, sprites.playerPaddle);

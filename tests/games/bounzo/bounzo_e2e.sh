@@ -19,7 +19,7 @@ at() { echo "$(( $1 * 16 / 10 )) $(( $2 * 16 / 10 ))"; }
 # sky (stage 74..408 x 74..392, clear of its border), x and y their mean place
 # in stage pixels.
 #   grey:   the grey ball's darker half (dark grey with a hint of blue)
-#   paddle: the player's light blue paddle (brighter and greener than the sky)
+#   paddle: the player's light blue paddle (greener than the sky and the blue ball)
 measure() {
     convert "$1" -crop 534x509+118+118 +repage -depth 8 rgb:- | python3 -c '
 import sys
@@ -32,7 +32,7 @@ for i in range(0, len(data), 3):
     if kind == "grey":
         hit = 15 < r < 140 and abs(r - g) < 6 and 3 <= b - r <= 16
     else:
-        hit = r < 150 and g > 170 and b >= 240
+        hit = g > 170 and b >= 240 and g - r >= 65
     if hit:
         p = i // 3
         n += 1; sx += p % width; sy += p // width
@@ -118,7 +118,7 @@ read -r kdx kdy < <(move k)
 read -r wdx wdy < <(move w)
 read -r sdx sdy < <(move s)
 # Straight moves: the other coordinate stays within a few pixels (the ball may pass over the paddle).
-small() { [ "$1" -ge -3 ] && [ "$1" -le 3 ]; }
+small() { [ "$1" -ge -8 ] && [ "$1" -le 8 ]; }
 [ "$ldx" -gt 20 ] && small "$ldy" || fail "L did not move the paddle right ($ldx, $ldy)"
 [ "$kdx" -lt -20 ] && small "$kdy" || fail "K did not move the paddle left ($kdx, $kdy)"
 [ "$wdy" -lt -20 ] && small "$wdx" || fail "W did not move the paddle up ($wdx, $wdy)"

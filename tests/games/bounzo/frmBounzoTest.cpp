@@ -1,7 +1,9 @@
 #include "AppGlobals.h"
 #include "BounzoSprites.h"
 #include "FrameLoop.h"
+#include "GameHost.h"
 #include "SharedPictures.h"
+#include "Stage.h"
 #include "ctrl_SkinableButton.h"
 #include "frmBounzo.h"
 
@@ -101,6 +103,10 @@ protected:
         return box;
     }
     QImage courtNow() const { return window->court().convertToFormat(QImage::Format_RGB32); }
+    QImage ballsLeftShown(bool computer, int i) const
+    {
+        return window->ballsLeftPicture(computer, i).convertToFormat(QImage::Format_RGB32);
+    }
 
     QPointer<frmBounzo> window;
     ctrl_SkinableButton* cont = nullptr;
@@ -144,8 +150,8 @@ TEST_F(BounzoWindow, LoadsReadyWithTheServedCourtTheEmptySquaresAndItsTexts)
     for (int i = 0; i < kSquareCount; ++i)
         ASSERT_EQ(strip.copy(16 * i + 1, 0, 16, 16), sprites.square[0]) << "square " << i;
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(window->ballsLeftPicture(true, i).convertToFormat(QImage::Format_RGB32), ballsLeftBox(sprites.ball[1]));
-        EXPECT_EQ(window->ballsLeftPicture(false, i).convertToFormat(QImage::Format_RGB32), ballsLeftBox(sprites.ball[0]));
+        EXPECT_EQ(ballsLeftShown(true, i), ballsLeftBox(sprites.ball[1]));
+        EXPECT_EQ(ballsLeftShown(false, i), ballsLeftBox(sprites.ball[0]));
     }
 }
 
@@ -158,6 +164,47 @@ TEST_F(BounzoWindow, LoadsOnlyAsTheRunningGame)
     ShuttingDown = true;
     EXPECT_FALSE(other->load());
     delete other.data();
+}
+
+// The launcher's options as its menu shows them.
+class MenuOptions final : public GameHost {
+public:
+    MenuOptions(int skill, bool fullScreen) : skill_(skill), fullScreen_(fullScreen) { GameHost::install(this); }
+    ~MenuOptions() { GameHost::uninstall(this); }
+    int skill() const override { return skill_; }
+    bool fullScreenChecked() const override { return fullScreen_; }
+    bool penguinChecked() const override { return false; }
+    QWidget* hostWindow() override { return nullptr; }
+
+private:
+    int skill_;
+    bool fullScreen_;
+};
+
+TEST_F(BounzoWindow, TheLauncherSkillSetsTheRequiredSquaresAndFullScreenScalesTheStage)
+{
+    struct Case {
+        int skill;
+        bool fullScreen;
+        QString squares;
+    };
+    const Case cases[] = {{0, false, QStringLiteral("0/10")}, {2, true, QStringLiteral("0/21")}};
+    for (const Case& c : cases) {
+        MenuOptions options(c.skill, c.fullScreen);
+        QPointer<frmBounzo> other = new frmBounzo;
+        ASSERT_TRUE(other->load());
+        other->show();
+        EXPECT_EQ(other->findChild<QLabel*>(QStringLiteral("lblSquares"))->text(), c.squares);
+        EXPECT_EQ(other->game().requiredSquares(), c.skill == 0 ? 10 : 21);
+        EXPECT_EQ(other->fullScreen(), c.fullScreen);
+        if (c.fullScreen) {
+            EXPECT_GT(other->stage()->scale(), 1.0);
+            // The court is placed in stage pixels and follows the scale.
+            const QWidget* court = other->findChild<QWidget*>(QStringLiteral("picDisplay"));
+            EXPECT_NEAR(court->width(), 336 * other->stage()->scale(), 1.0);
+        }
+        delete other.data();
+    }
 }
 
 TEST_F(BounzoWindow, HelpShowsThePanelAndOKHidesItWithoutStartingAnything)
@@ -303,8 +350,8 @@ TEST_F(BounzoWindow, ALostBallEndsTheRunOffersContinueAndContinueKeepsTheScore)
     EXPECT_EQ(window->game().ball().colour, BallColour::Dead);
     EXPECT_EQ(courtNow(), window->composer().composeFrame(window->game())) << "the ball lies there as fire";
     const BounzoSprites& sprites = BounzoSprites::get();
-    EXPECT_EQ(window->ballsLeftPicture(true, 0).convertToFormat(QImage::Format_RGB32), ballsLeftBox(sprites.fire));
-    EXPECT_EQ(window->ballsLeftPicture(true, 1).convertToFormat(QImage::Format_RGB32), ballsLeftBox(sprites.ball[1]));
+    EXPECT_EQ(ballsLeftShown(true, 0), ballsLeftBox(sprites.fire));
+    EXPECT_EQ(ballsLeftShown(true, 1), ballsLeftBox(sprites.ball[1]));
 
     press(Qt::Key_Escape);
     EXPECT_FALSE(paused->isVisible());
@@ -327,9 +374,9 @@ TEST_F(BounzoWindow, TheComputersLastBallLostEndsTheGameWithoutContinue)
     EXPECT_EQ(score->text(), QStringLiteral("100")); // 50, and 25 for each of the player's two balls
     const BounzoSprites& sprites = BounzoSprites::get();
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(window->ballsLeftPicture(true, i).convertToFormat(QImage::Format_RGB32), ballsLeftBox(sprites.fire));
-    EXPECT_EQ(window->ballsLeftPicture(false, 0).convertToFormat(QImage::Format_RGB32), ballsLeftBox(sprites.fire));
-    EXPECT_EQ(window->ballsLeftPicture(false, 2).convertToFormat(QImage::Format_RGB32), ballsLeftBox(sprites.ball[0]));
+        EXPECT_EQ(ballsLeftShown(true, i), ballsLeftBox(sprites.fire));
+    EXPECT_EQ(ballsLeftShown(false, 0), ballsLeftBox(sprites.fire));
+    EXPECT_EQ(ballsLeftShown(false, 2), ballsLeftBox(sprites.ball[0]));
 
     // The game is over, not paused: Esc neither pauses nor resumes it.
     press(Qt::Key_Escape);
@@ -340,7 +387,7 @@ TEST_F(BounzoWindow, TheComputersLastBallLostEndsTheGameWithoutContinue)
     click(newGame);
     EXPECT_TRUE(cont->isVisible());
     EXPECT_EQ(score->text(), QStringLiteral("0"));
-    EXPECT_EQ(window->ballsLeftPicture(true, 0).convertToFormat(QImage::Format_RGB32), ballsLeftBox(sprites.ball[1]));
+    EXPECT_EQ(ballsLeftShown(true, 0), ballsLeftBox(sprites.ball[1]));
 }
 
 TEST_F(BounzoWindow, PaintingTheRequiredSquaresWinsWithFireOnTheComputersPaddle)
