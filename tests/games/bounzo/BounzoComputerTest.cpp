@@ -1,5 +1,6 @@
 #include "BounzoComputer.h"
 #include "BounzoGame.h"
+#include "MakeBall.h"
 
 #include <gtest/gtest.h>
 
@@ -9,23 +10,11 @@
 namespace vandrel::bounzo {
 namespace {
 
-constexpr int kLeft = -1;
-constexpr int kRight = 1;
-constexpr int kUp = -1;
-constexpr int kDown = 1;
-
-Ball makeBall(int x, int y, int dirX, int dirY, BallColour colour, int s = 8, int v = 8)
-{
-    Ball ball;
-    ball.x = x;
-    ball.y = y;
-    ball.dirX = dirX;
-    ball.dirY = dirY;
-    ball.colour = colour;
-    ball.s = s;
-    ball.v = v;
-    return ball;
-}
+using testing::kDown;
+using testing::kLeft;
+using testing::kRight;
+using testing::kUp;
+using testing::makeBall;
 
 struct RuleCase {
     std::string what;

@@ -1,4 +1,5 @@
 #include "BounzoGame.h"
+#include "MakeBall.h"
 
 #include <gtest/gtest.h>
 
@@ -8,25 +9,14 @@
 namespace vandrel::bounzo {
 namespace {
 
-constexpr int kLeft = -1;
-constexpr int kRight = 1;
-constexpr int kUp = -1;
-constexpr int kDown = 1;
+using testing::kDown;
+using testing::kLeft;
+using testing::kRight;
+using testing::kUp;
+using testing::makeBall;
+
 constexpr BallColour kGrey = BallColour::Grey;
 constexpr BallColour kBlue = BallColour::Blue;
-
-Ball makeBall(int x, int y, int dirX, int dirY, BallColour colour, int s = 8, int v = 8)
-{
-    Ball ball;
-    ball.x = x;
-    ball.y = y;
-    ball.dirX = dirX;
-    ball.dirY = dirY;
-    ball.colour = colour;
-    ball.s = s;
-    ball.v = v;
-    return ball;
-}
 
 class BounzoGameTest : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 #include "AppGlobals.h"
 #include "BounzoSprites.h"
 #include "FrameLoop.h"
+#include "MakeBall.h"
 #include "GameHost.h"
 #include "SharedPictures.h"
 #include "Stage.h"
@@ -19,21 +20,11 @@
 
 using namespace vandrel;
 using namespace vandrel::bounzo;
+using vandrel::bounzo::testing::makeBall;
 
 namespace {
 
 const QColor kWindowColour(0, 192, 192);
-
-Ball makeBall(int x, int y, int dirX, int dirY, BallColour colour)
-{
-    Ball ball;
-    ball.x = x;
-    ball.y = y;
-    ball.dirX = dirX;
-    ball.dirY = dirY;
-    ball.colour = colour;
-    return ball;
-}
 
 class BounzoWindow : public ::testing::Test {
 protected:
