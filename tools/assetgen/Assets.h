@@ -39,6 +39,10 @@ QImage drawButtonSkin();
 // The game sprites, fifteen 16 x 16 frames side by side (Sprites.cpp).
 QImage drawSpriteStrip();
 
+// Tumbla's present and bag, 16 x 16, magenta key (TumblaArt.cpp).
+QImage drawPresent();
+QImage drawBag();
+
 // The board game's pictures. The frame pictures and the Croatian label strips
 // (BoardFrame.cpp) are laid out together, since the strips must cover the names.
 std::vector<Picture> drawBoardFrame();

@@ -75,6 +75,8 @@ void generate(const QString& outputDirectory)
         {"icon.png", assetgen::drawIcon(), 64, 64},
         {"cursor.png", assetgen::drawCursor(), 32, 32},
         {"bp.png", assetgen::drawSpriteStrip(), 240, 16},
+        {"present.png", assetgen::drawPresent(), 16, 16},
+        {"bag.png", assetgen::drawBag(), 16, 16},
     };
     for (auto family : {assetgen::drawBoardFrame, assetgen::drawBoardFlags, assetgen::drawBoardPieces,
                         assetgen::drawTitleBarPieces})
