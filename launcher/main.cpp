@@ -3,6 +3,7 @@
 #include "SingleInstance.h"
 #include "frmVandrel.h"
 #include "frmTervana.h"
+#include "frmTumbla.h"
 #include "frmZumpel.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ QWidget* openGame()
 void registerGames()
 {
     frmVandrel::registerGame(0, openGame<zumpel::frmZumpel>);
+    frmVandrel::registerGame(2, openGame<tumbla::frmTumbla>);
     // The board game follows none of the arcade contract: it loads as it is made.
     frmVandrel::registerGame(5, [] { return static_cast<QWidget*>(new board::frmTervana); });
 }
