@@ -70,6 +70,49 @@ private:
     QWidget* content_ = nullptr;
 };
 
+// A label that wraps its lines at blanks only, as the labels of the pack's
+// time did: "<ESC>-pause" stays in one piece. Blanks that start a line are kept.
+class BlankWrappedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setFont(font());
+        const QFontMetrics metrics(font());
+        const int width = contentsRect().width();
+        int y = contentsRect().top() + metrics.ascent();
+        auto drawLine = [&](const QString& line) {
+            painter.drawText(contentsRect().left(), y, line);
+            y += metrics.lineSpacing();
+        };
+        for (const QString& paragraph : text().split(QLatin1Char('\n'))) {
+            QString line;
+            int start = 0;
+            // Each word carries the blanks before it; a word that does not fit starts a new line.
+            while (start < paragraph.size()) {
+                int end = start;
+                while (end < paragraph.size() && paragraph[end] == QLatin1Char(' '))
+                    ++end;
+                while (end < paragraph.size() && paragraph[end] != QLatin1Char(' '))
+                    ++end;
+                const QString word = paragraph.mid(start, end - start);
+                if (!line.isEmpty() && metrics.horizontalAdvance(line + word) > width) {
+                    drawLine(line);
+                    line = word.trimmed();
+                } else {
+                    line += word;
+                }
+                start = end;
+            }
+            drawLine(line);
+        }
+    }
+};
+
 namespace {
 
 constexpr int kGameIndex = 2;
@@ -90,9 +133,10 @@ QFont makeFont(const QString& family, double points, bool bold)
 }
 
 QLabel* makeLabel(QWidget* parent, Stage* stage, const QString& name, QRect place, QColor colour, const QFont& f,
-                  Qt::Alignment align)
+                  Qt::Alignment align, QLabel* label = nullptr)
 {
-    auto* label = new QLabel(parent);
+    if (!label)
+        label = new QLabel(parent);
     label->setObjectName(name);
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setTextFormat(Qt::PlainText);
@@ -185,7 +229,7 @@ frmTumbla::frmTumbla(Random* random, QWidget* parent)
     area->place(picHelp_, QRect(97, 120, 275, 233));
     constexpr int b = SunkenPanel::kBorder;
     lblHelp_ = makeLabel(picHelp_, area, QStringLiteral("lblHelp"), {b + 16, b + 62, 233, 185}, Qt::blue,
-                         makeFont(QStringLiteral("Tahoma"), 8.25, false), Qt::AlignLeft);
+                         makeFont(QStringLiteral("Tahoma"), 8.25, false), Qt::AlignLeft, new BlankWrappedLabel(picHelp_));
     cmdOK_ = makeButton(picHelp_, area, QStringLiteral("cmdOK"), QStringLiteral("OK"), {b + 224, b + 204, 45, 24});
     picHelp_->hide();
     connect(cmdHelp_, &ctrl_SkinableButton::Click, picHelp_, [this] {

@@ -9,7 +9,7 @@ namespace assetgen {
 
 QImage drawPresent()
 {
-    // A blue box with a lid, tied with a red ribbon and a bow on top.
+    // A green box with a lid, tied with a red ribbon and a bow on top.
     QImage image = spriteFromRows(16, 16,
                                   {
                                       "................",
@@ -33,12 +33,12 @@ QImage drawPresent()
                                       {'r', qRgb(180, 20, 36)},
                                       {'R', qRgb(236, 44, 56)},
                                       {'k', qRgb(150, 12, 28)},
-                                      {'L', qRgb(60, 120, 236)},
-                                      {'w', qRgb(150, 196, 255)},
-                                      {'l', qRgb(44, 96, 200)},
-                                      {'B', qRgb(88, 148, 244)},
-                                      {'b', qRgb(52, 108, 220)},
-                                      {'d', qRgb(30, 70, 160)},
+                                      {'L', qRgb(64, 176, 72)},
+                                      {'w', qRgb(176, 236, 160)},
+                                      {'l', qRgb(40, 132, 52)},
+                                      {'B', qRgb(92, 196, 88)},
+                                      {'b', qRgb(52, 156, 60)},
+                                      {'d', qRgb(28, 100, 40)},
                                   });
     addOutline(image);
     return image;

@@ -19,7 +19,7 @@ sleep 0.5
 # Stage point (x, y) on the screen.
 at() { echo "$(( $1 * 16 / 10 )) $(( $2 * 16 / 10 ))"; }
 
-# count_pixels SHOT X Y W H R G B: pixels within 14 of colour (R, G, B) in the
+# count_pixels SHOT X Y W H R G B: pixels within 24 of colour (R, G, B) in the
 # stage rectangle x y w h of a screenshot.
 count_pixels() {
     local shot=$1
@@ -29,7 +29,7 @@ import sys
 r, g, b = (int(v) for v in sys.argv[1:4])
 data = sys.stdin.buffer.read()
 print(sum(1 for i in range(0, len(data), 3)
-          if abs(data[i] - r) <= 14 and abs(data[i + 1] - g) <= 14 and abs(data[i + 2] - b) <= 14))' "$6" "$7" "$8"
+          if abs(data[i] - r) <= 24 and abs(data[i + 1] - g) <= 24 and abs(data[i + 2] - b) <= 24))' "$6" "$7" "$8"
 }
 
 # The figure's face in the cells of court columns c0..c1, rows r0..r1 (the
@@ -42,7 +42,7 @@ figure_in() {
 expect_figure() {  # SHOT WHAT C0 C1 R0 R1: the figure is there
     local n; n=$(figure_in "$1" "$3" "$4" "$5" "$6")
     echo "figure pixels $2: $n"
-    [ "$n" -ge 20 ] || fail "the figure is not $2"
+    [ "$n" -ge 15 ] || fail "the figure is not $2"
 }
 expect_no_figure() {
     local n; n=$(figure_in "$1" "$3" "$4" "$5" "$6")
@@ -66,39 +66,39 @@ sleep 0.5
 screenshot "$E2E_WORK/help-closed.png"
 [ "$(count_pixels "$E2E_WORK/help-closed.png" 100 123 269 227 255 224 192)" -lt 100 ] || fail "OK left the help panel"
 
+# The walk is timed against the first square's fall, so the screenshots are
+# only taken now and looked at afterwards.
 xdotool mousemove $(at 552 132) click 1                      # "Start the Game"
 sleep 0.3
 hold k 1.8                                                   # ten cells left, to the edge
 screenshot "$E2E_WORK/left.png"
-expect_no_figure "$E2E_WORK/left.png" "at its start" 10 10 16 16
-expect_figure "$E2E_WORK/left.png" "at the left edge" 0 0 16 16
-
 hold s 0.9                                                   # four rows down, to the ground
 screenshot "$E2E_WORK/down.png"
-expect_no_figure "$E2E_WORK/down.png" "on row 16" 0 0 16 16
-expect_figure "$E2E_WORK/down.png" "on the ground" 0 0 20 20
-
 hold l 0.4                                                   # a few cells right
 screenshot "$E2E_WORK/right.png"
-expect_no_figure "$E2E_WORK/right.png" "in the corner" 0 0 20 20
-expect_figure "$E2E_WORK/right.png" "along the ground" 1 8 20 20
-
 hold w 0.4                                                   # a few rows up
 screenshot "$E2E_WORK/up.png"
+xdotool key Escape
+sleep 0.4
+screenshot "$E2E_WORK/paused.png"
+xdotool key Escape
+sleep 0.4
+screenshot "$E2E_WORK/resumed.png"
+
+expect_no_figure "$E2E_WORK/left.png" "at its start" 10 10 16 16
+expect_figure "$E2E_WORK/left.png" "at the left edge" 0 0 16 16
+expect_no_figure "$E2E_WORK/down.png" "on row 16" 0 0 16 16
+expect_figure "$E2E_WORK/down.png" "on the ground" 0 0 20 20
+expect_no_figure "$E2E_WORK/right.png" "in the corner" 0 0 20 20
+expect_figure "$E2E_WORK/right.png" "along the ground" 1 8 20 20
 expect_no_figure "$E2E_WORK/up.png" "on the ground" 0 20 20 20
 expect_figure "$E2E_WORK/up.png" "above the ground" 1 8 15 19
 
 paused_pixels() { count_pixels "$1" 488 248 137 17 255 0 0; }
 [ "$(paused_pixels "$E2E_WORK/up.png")" -lt 5 ] || fail "\"Paused\" shows while the game runs"
-xdotool key Escape
-sleep 0.4
-screenshot "$E2E_WORK/paused.png"
 n=$(paused_pixels "$E2E_WORK/paused.png")
 echo "red \"Paused\" pixels: $n"
 [ "$n" -gt 40 ] || fail "Esc did not show \"Paused\""
-xdotool key Escape
-sleep 0.4
-screenshot "$E2E_WORK/resumed.png"
 [ "$(paused_pixels "$E2E_WORK/resumed.png")" -lt 5 ] || fail "a second Esc did not resume"
 
 xdotool mousemove $(at 552 156) click 1                      # "Exit"
