@@ -39,7 +39,7 @@ void report(const char* name, std::vector<double>& v)
     double sum = 0;
     for (double x : v)
         sum += x;
-    std::printf("  %-30s mean %7.1f us   p99 %7.1f us\n", name, sum / double(v.size()), v[v.size() * 99 / 100]);
+    std::printf("  %-34s mean %7.1f us   p99 %7.1f us\n", name, sum / double(v.size()), v[v.size() * 99 / 100]);
 }
 
 // Every cell taken: flowers, presents, bags and trail squares in turn.
@@ -146,9 +146,9 @@ void benchWindow(double seconds)
     std::printf("The window playing at Hard for %.1f s (%zu frames of %d ms, %d squares caught), on the %s platform:\n",
                 wall, starts.size(), frameTimeMs, score, qPrintable(QGuiApplication::platformName()));
     if (!errors.empty())
-        std::printf("  frame period error             p50 %.3f ms   p99 %.3f ms   max %.3f ms\n",
+        std::printf("  frame period error                 p50 %.3f ms   p99 %.3f ms   max %.3f ms\n",
                     errors[errors.size() / 2], errors[errors.size() * 99 / 100], errors.back());
-    std::printf("  CPU                            %.1f %% of one core\n", 100.0 * cpu / wall);
+    std::printf("  CPU                                %.1f %% of one core\n", 100.0 * cpu / wall);
     std::fflush(stdout);
 }
 

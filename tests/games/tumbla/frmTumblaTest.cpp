@@ -1,5 +1,6 @@
 #include "AppGlobals.h"
 #include "FrameLoop.h"
+#include "GameHost.h"
 #include "PictureBox.h"
 #include "SharedPictures.h"
 #include "ZumpelSprites.h"
@@ -104,6 +105,39 @@ TEST_F(TumblaWindow, LoadDoesNothingWhenAnotherGameWasStarted)
     frmTumbla other;
     EXPECT_FALSE(other.load());
     EXPECT_TRUE(other.court().isNull());
+}
+
+// The launcher's options as a game window asks for them.
+class FakeHost final : public GameHost {
+public:
+    explicit FakeHost(int skill) : skill_(skill) { GameHost::install(this); }
+    ~FakeHost() { GameHost::uninstall(this); }
+    int skill() const override { return skill_; }
+    bool fullScreenChecked() const override { return false; }
+    bool penguinChecked() const override { return false; }
+    QWidget* hostWindow() override { return nullptr; }
+
+private:
+    int skill_;
+};
+
+TEST_F(TumblaWindow, TheLaunchersSkillSetsTheFramesPerRowAndTheFrameTime)
+{
+    struct Case {
+        int skill;
+        int framesPerRow;
+        double frameTimeMs;
+    };
+    for (const Case& c : {Case{0, 4, 120}, Case{1, 3, 100}, Case{2, 2, 80}}) {
+        SCOPED_TRACE(c.skill);
+        FakeHost host(c.skill);
+        frmTumbla skilled;
+        ASSERT_TRUE(skilled.load());
+        EXPECT_EQ(skilled.game().framesPerRow(), c.framesPerRow);
+        skilled.findChild<ctrl_SkinableButton*>(QStringLiteral("cmdNewg"))->click();
+        EXPECT_EQ(skilled.frameLoop().stepTime(), c.frameTimeMs);
+        skilled.frameLoop().stop();
+    }
 }
 
 TEST_F(TumblaWindow, HelpOpensAndOKOrTheStartCloseIt)
