@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Tumbla as a player meets it: pick it from the launcher, open and close Help,
-# start, walk the figure with K, S, L and W and see it move in screenshots,
-# pause with Esc and see "Paused", resume, press Exit, and the program ends
-# with status 0. Full screen (the default option) scales the 640 x 480 stage
+# start, walk the figure with K, S, L and W and see it move in screenshots
+# (taken while Esc pauses the game and shows "Paused"), resume, press Exit,
+# and the program ends with status 0. Full screen (the default option) scales the 640 x 480 stage
 # by 1.6 on the 1024 x 768 test screen. Easy gives the walk time to finish
 # before the first square reaches the ground.
 program=$1
@@ -50,7 +50,7 @@ expect_no_figure() {
     [ "$n" -lt 5 ] || fail "the figure is still $2"
 }
 
-hold() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; sleep 0.3; }
+hold() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; sleep 0.15; }
 
 screenshot "$E2E_WORK/ready.png"
 expect_figure "$E2E_WORK/ready.png" "at its start" 10 10 16 16
@@ -66,23 +66,27 @@ sleep 0.5
 screenshot "$E2E_WORK/help-closed.png"
 [ "$(count_pixels "$E2E_WORK/help-closed.png" 100 123 269 227 255 224 192)" -lt 100 ] || fail "OK left the help panel"
 
-# The walk is timed against the first square's fall, so the screenshots are
-# only taken now and looked at afterwards.
+# The game is paused for every screenshot, so that a slow machine cannot
+# use up the first square's fall (10 s at Easy) before the walk is done.
+pause_and_shoot() {
+    xdotool key Escape
+    sleep 0.3
+    screenshot "$E2E_WORK/$1"
+    xdotool key Escape
+    sleep 0.2
+}
 xdotool mousemove $(at 552 132) click 1                      # "Start the Game"
 sleep 0.3
+screenshot "$E2E_WORK/running.png"
 hold k 1.8                                                   # ten cells left, to the edge
-screenshot "$E2E_WORK/left.png"
+pause_and_shoot left.png
 hold s 0.9                                                   # four rows down, to the ground
-screenshot "$E2E_WORK/down.png"
+pause_and_shoot down.png
 hold l 0.4                                                   # a few cells right
-screenshot "$E2E_WORK/right.png"
+pause_and_shoot right.png
 hold w 0.4                                                   # a few rows up
-screenshot "$E2E_WORK/up.png"
-xdotool key Escape
-sleep 0.4
-screenshot "$E2E_WORK/paused.png"
-xdotool key Escape
-sleep 0.4
+pause_and_shoot up.png
+sleep 0.3
 screenshot "$E2E_WORK/resumed.png"
 
 expect_no_figure "$E2E_WORK/left.png" "at its start" 10 10 16 16
@@ -94,12 +98,14 @@ expect_figure "$E2E_WORK/right.png" "along the ground" 1 8 20 20
 expect_no_figure "$E2E_WORK/up.png" "on the ground" 0 20 20 20
 expect_figure "$E2E_WORK/up.png" "above the ground" 1 8 15 19
 
-paused_pixels() { count_pixels "$1" 488 248 137 17 255 0 0; }
-[ "$(paused_pixels "$E2E_WORK/up.png")" -lt 5 ] || fail "\"Paused\" shows while the game runs"
-n=$(paused_pixels "$E2E_WORK/paused.png")
-echo "red \"Paused\" pixels: $n"
-[ "$n" -gt 40 ] || fail "Esc did not show \"Paused\""
-[ "$(paused_pixels "$E2E_WORK/resumed.png")" -lt 5 ] || fail "a second Esc did not resume"
+paused_pixels() { count_pixels "$E2E_WORK/$1" 488 248 137 17 255 0 0; }
+[ "$(paused_pixels running.png)" -lt 5 ] || fail "\"Paused\" shows while the game runs"
+for shot in left.png down.png right.png up.png; do
+    n=$(paused_pixels $shot)
+    echo "red \"Paused\" pixels in $shot: $n"
+    [ "$n" -gt 40 ] || fail "Esc did not show \"Paused\" for $shot"
+done
+[ "$(paused_pixels resumed.png)" -lt 5 ] || fail "the last Esc did not resume"
 
 xdotool mousemove $(at 552 156) click 1                      # "Exit"
 wait_for_exit "$pack" 20 || fail "Exit did not end the program"
