@@ -8,7 +8,6 @@
 #include "CpuTime.h"
 #include "LauncherSettings.h"
 #include "Random.h"
-#include "SharedPictures.h"
 #include "TumblaGame.h"
 #include "ctrl_SkinableButton.h"
 #include "frmTumbla.h"
@@ -55,7 +54,7 @@ void benchFrame()
     ClockSeededRandom random(7);
     TumblaGame game(random, [](int) {});
     game.setSkill(2);
-    const QImage emptyCourt = Pictures().picTumblaBck.copy(0, 0, 336, 337);
+    const QImage emptyCourt = EmptyCourt();
     CourtPainter changes(emptyCourt, CourtSprites::shared());
     CourtPainter whole(emptyCourt, CourtSprites::shared());
     QImage picture;

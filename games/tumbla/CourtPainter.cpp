@@ -11,6 +11,8 @@
 
 namespace vandrel::tumbla {
 
+QImage EmptyCourt() { return Pictures().picTumblaBck.copy(0, 0, kGridCells * kCellSize, kGridCells * kCellSize + 1); }
+
 CourtSprites CourtSprites::shared()
 {
     const SharedPictures& pictures = Pictures();

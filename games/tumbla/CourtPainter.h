@@ -9,6 +9,10 @@ class QPainter;
 
 namespace vandrel::tumbla {
 
+// The empty court: the launcher's Tumbla background under the court's client
+// area, the 336 x 336 cells and the one row of it that shows below them.
+QImage EmptyCourt();
+
 // The pictures the court is drawn with, their key colour already transparent.
 struct CourtSprites {
     QImage square;

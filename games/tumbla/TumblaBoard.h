@@ -10,7 +10,6 @@ namespace vandrel::tumbla {
 inline constexpr int kGridCells = 21;
 inline constexpr int kLastCell = kGridCells - 1;
 inline constexpr int kCellSize = 16;
-inline constexpr int kCourtPixels = kGridCells * kCellSize; // 336
 
 // What a cell holds; the numbers are the grid codes.
 enum class Content : std::uint8_t {

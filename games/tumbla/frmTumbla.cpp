@@ -2,7 +2,6 @@
 
 #include "EmbedSound.h"
 #include "PictureBox.h"
-#include "SharedPictures.h"
 #include "Stage.h"
 #include "ctrl_SkinableButton.h"
 
@@ -121,8 +120,6 @@ const QColor kHelpColour(255, 224, 192);
 const QColor kScoreColour(64, 0, 0);
 const QString kStartCaption = QStringLiteral("Start the Game");
 const QString kNewGameCaption = QStringLiteral("New Game");
-// The court's client area: the 336 x 336 cells and one row of the background below them.
-constexpr QSize kCourtClient(336, 337);
 
 QFont makeFont(const QString& family, double points, bool bold)
 {
@@ -243,7 +240,7 @@ const QImage& frmTumbla::court() const { return picDisplay_->image(); }
 
 void frmTumbla::onLoad()
 {
-    const QImage emptyCourt = Pictures().picTumblaBck.copy(QRect(QPoint(0, 0), kCourtClient));
+    const QImage emptyCourt = EmptyCourt();
     painter_.emplace(emptyCourt, CourtSprites::shared());
     picDisplay_->setImage(emptyCourt);
     game_.setSkill(skill());
@@ -255,7 +252,6 @@ void frmTumbla::onLoad()
 void frmTumbla::onClosing()
 {
     game_.setRunning(false);
-    closing_ = true;
     loop_.stop();
 }
 
@@ -276,7 +272,6 @@ void frmTumbla::newGameClicked()
     picHelp_->hide();
     if (cmdNewg_->Caption() == kNewGameCaption) {
         cmdNewg_->setCaption(kStartCaption);
-        closing_ = false;
         game_.setRunning(false);
         loop_.stop();
         resetBoard();
@@ -288,7 +283,6 @@ void frmTumbla::newGameClicked()
     cmdNewg_->setCaption(kNewGameCaption);
     picDisplay_->setFocus();
     cmdHelp_->hide();
-    closing_ = false;
     game_.setRunning(true);
     cmdNewg_->Refresh();
     runLoop();
@@ -315,12 +309,10 @@ void frmTumbla::showScore()
 
 void frmTumbla::frame()
 {
-    if (closing_)
-        return;
     game_.frame();
     drawCourt();
     showScore();
-    // The square on the ground, or a pause handled since the last frame, ends the loop.
+    // The square on the ground ends the game, and the loop with this frame.
     if (!game_.running())
         loop_.stop();
 }

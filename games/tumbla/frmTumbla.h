@@ -53,7 +53,6 @@ private:
     ClockSeededRandom ownRandom_;
     TumblaGame game_;
     FrameLoop loop_;
-    bool closing_ = false;
     std::optional<CourtPainter> painter_; // made at load, from the launcher's pictures
 
     PictureBox* picDisplay_ = nullptr;

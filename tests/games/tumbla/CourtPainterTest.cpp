@@ -1,6 +1,5 @@
 #include "CourtPainter.h"
 #include "Random.h"
-#include "SharedPictures.h"
 #include "TumblaGame.h"
 
 #include <QPainter>
@@ -9,8 +8,6 @@
 
 namespace vandrel::tumbla {
 namespace {
-
-QImage emptyCourt() { return Pictures().picTumblaBck.copy(0, 0, 336, 337); }
 
 // The cells whose pixels differ between two pictures of the court.
 QRegion differingCells(const QImage& a, const QImage& b)
@@ -63,7 +60,7 @@ public:
 
 TEST(CourtPainter, TheFirstPictureIsTheWholeCourtAndEachChangeRedrawsOnlyWhatDiffers)
 {
-    CourtPainter incremental(emptyCourt(), CourtSprites::shared());
+    CourtPainter incremental(EmptyCourt(), CourtSprites::shared());
     PlayedGame played;
     QImage picture;
     const QRegion first = incremental.composeChanges(picture, played.game.court());
@@ -78,7 +75,7 @@ TEST(CourtPainter, TheFirstPictureIsTheWholeCourtAndEachChangeRedrawsOnlyWhatDif
         const QRegion changed = incremental.composeChanges(picture, played.game.court());
 
         // The same look drawn from nothing.
-        CourtPainter fresh(emptyCourt(), CourtSprites::shared());
+        CourtPainter fresh(EmptyCourt(), CourtSprites::shared());
         QImage reference;
         fresh.composeChanges(reference, played.game.court());
         ASSERT_EQ(picture, reference);
@@ -98,7 +95,7 @@ TEST(CourtPainter, TheFirstPictureIsTheWholeCourtAndEachChangeRedrawsOnlyWhatDif
 
 TEST(CourtPainter, AfterForgetTheCourtIsDrawnAfreshOverWhateverTheTargetHeld)
 {
-    CourtPainter painter(emptyCourt(), CourtSprites::shared());
+    CourtPainter painter(EmptyCourt(), CourtSprites::shared());
     PlayedGame played;
     QImage picture;
     painter.composeChanges(picture, played.game.court());
@@ -106,7 +103,7 @@ TEST(CourtPainter, AfterForgetTheCourtIsDrawnAfreshOverWhateverTheTargetHeld)
     painter.forget();
     EXPECT_EQ(painter.composeChanges(picture, played.game.court()), QRegion(0, 0, 336, 337));
 
-    CourtPainter fresh(emptyCourt(), CourtSprites::shared());
+    CourtPainter fresh(EmptyCourt(), CourtSprites::shared());
     QImage reference;
     fresh.composeChanges(reference, played.game.court());
     EXPECT_EQ(picture, reference);
@@ -115,7 +112,7 @@ TEST(CourtPainter, AfterForgetTheCourtIsDrawnAfreshOverWhateverTheTargetHeld)
 TEST(CourtPainter, ACatchIsDrawnOverTheFigureAndFireOverTheLastRow)
 {
     const CourtSprites sprites = CourtSprites::shared();
-    CourtPainter painter(emptyCourt(), sprites);
+    CourtPainter painter(EmptyCourt(), sprites);
     CourtLook look;
     look.at({4, 7}) = CellLook{Content::Empty, kFacingRight, Content::Present};
     look.at({9, kLastCell}) = CellLook{Content::Square, 0, Content::Empty, true};

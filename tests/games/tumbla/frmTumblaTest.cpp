@@ -2,7 +2,6 @@
 #include "FrameLoop.h"
 #include "GameHost.h"
 #include "PictureBox.h"
-#include "SharedPictures.h"
 #include "ZumpelSprites.h"
 #include "ctrl_SkinableButton.h"
 #include "frmTumbla.h"
@@ -63,7 +62,7 @@ protected:
     // The court as a reset leaves it: the empty court and the figure at its start.
     QImage resetPicture() const
     {
-        QImage picture = Pictures().picTumblaBck.copy(0, 0, 336, 337);
+        QImage picture = EmptyCourt();
         QPainter painter(&picture);
         zumpel::DrawSprite(painter, window->game().facing(), 160, 256);
         return picture;
