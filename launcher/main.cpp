@@ -4,6 +4,7 @@
 #include "frmVandrel.h"
 #include "frmBounzo.h"
 #include "frmTervana.h"
+#include "frmTumbla.h"
 #include "frmZumpel.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ QWidget* openGame()
 void registerGames()
 {
     frmVandrel::registerGame(0, openGame<zumpel::frmZumpel>);
+    frmVandrel::registerGame(2, openGame<tumbla::frmTumbla>);
     frmVandrel::registerGame(3, openGame<bounzo::frmBounzo>);
     // The board game follows none of the arcade contract: it loads as it is made.
     frmVandrel::registerGame(5, [] { return static_cast<QWidget*>(new board::frmTervana); });

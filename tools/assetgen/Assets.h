@@ -45,6 +45,9 @@ QImage drawBounzoBall(bool blue);
 QImage drawBounzoPaddleHalf(bool player);
 QImage drawBounzoDiamond();
 QImage drawBounzoSquare(int state);
+// Tumbla's present and bag, 16 x 16, magenta key (TumblaArt.cpp).
+QImage drawPresent();
+QImage drawBag();
 
 // The board game's pictures. The frame pictures and the Croatian label strips
 // (BoardFrame.cpp) are laid out together, since the strips must cover the names.

@@ -82,6 +82,8 @@ void generate(const QString& outputDirectory)
         {"bounzo_pz1.png", assetgen::drawBounzoDiamond(), 16, 16},
         {"bounzo_bp0.png", assetgen::drawBounzoSquare(0), 16, 16},
         {"bounzo_bp1.png", assetgen::drawBounzoSquare(1), 16, 16},
+        {"present.png", assetgen::drawPresent(), 16, 16},
+        {"bag.png", assetgen::drawBag(), 16, 16},
     };
     for (auto family : {assetgen::drawBoardFrame, assetgen::drawBoardFlags, assetgen::drawBoardPieces,
                         assetgen::drawTitleBarPieces})
