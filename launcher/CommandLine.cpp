@@ -45,6 +45,7 @@ CommandLine::CommandLine(const QStringList& arguments)
     parser_.addOptions({help, version, game});
 
     if (!parser_.parse(arguments)) {
+        readable_ = false;
         action_ = Action::Refuse;
         error_ = QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(kProgram, parser_.errorText());
     } else if (parser_.isSet(help)) {
@@ -73,6 +74,8 @@ void CommandLine::readGame(const QString& name)
                    : QStringLiteral("%1: there is no game called '%2'.\n").arg(kProgram, name);
     error_ += QStringLiteral("The games are: %1.\n").arg(availableGames());
 }
+
+bool CommandLine::answersWithTextOnly() const { return action_ != Action::Run && readable_; }
 
 QString CommandLine::helpText() const { return parser_.helpText(); }
 

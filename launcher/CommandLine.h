@@ -29,6 +29,11 @@ public:
     explicit CommandLine(const QStringList& arguments);
 
     Action action() const { return action_; }
+    // Whether the answer is only text (help, the version, a refused game),
+    // so no window system is needed. A line that cannot be read may still
+    // hold options for Qt itself, which only QApplication removes: it needs
+    // the window system like a start.
+    bool answersWithTextOnly() const;
     std::optional<int> game() const { return game_; }
     // Needs a QCoreApplication (the usage line names the program as started).
     QString helpText() const;
@@ -47,6 +52,7 @@ private:
     Action action_ = Action::Run;
     std::optional<int> game_;
     QString error_;
+    bool readable_ = true;
 };
 
 } // namespace vandrel

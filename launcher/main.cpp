@@ -63,11 +63,10 @@ void print(FILE* stream, const QString& text)
 int main(int argc, char** argv)
 {
     registerGames();
-    // Help, the version and a refusal are only text: read before the window
-    // system is reached, they work in a terminal without a display. (Qt's own
-    // options make this early reading fail; the program then starts as usual
-    // and reads its command line again below.)
-    if (CommandLine(rawArguments(argc, argv)).action() != CommandLine::Action::Run)
+    // Help, the version and a refused game are only text: read before the
+    // window system is reached, they work in a terminal without a display.
+    // The line is read again below, once QApplication has taken its own options.
+    if (CommandLine(rawArguments(argc, argv)).answersWithTextOnly())
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);

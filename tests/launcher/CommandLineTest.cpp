@@ -138,6 +138,28 @@ TEST_F(CommandLineTest, HelpAndVersionWinOverAGameAndStartNothing)
     EXPECT_EQ(CommandLine::versionText(), QStringLiteral("Vandrel Pack 1.93\n"));
 }
 
+TEST_F(CommandLineTest, OnlyTextAnswersGoWithoutTheWindowSystem)
+{
+    registerOnly({0});
+    const struct {
+        QStringList arguments;
+        bool textOnly;
+    } cases[] = {
+        {{QStringLiteral("--help")}, true},
+        {{QStringLiteral("--version")}, true},
+        {{QStringLiteral("--game"), QStringLiteral("pong")}, true},
+        {{QStringLiteral("--game"), QStringLiteral("bounzo")}, true},
+        {{QStringLiteral("zumpel")}, true},
+        {{}, false},
+        {{QStringLiteral("--game"), QStringLiteral("zumpel")}, false},
+        // Qt's own options are unknown here until QApplication has taken them.
+        {{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--game"), QStringLiteral("zumpel")}, false},
+        {{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--help")}, false},
+    };
+    for (const auto& entry : cases)
+        EXPECT_EQ(read(entry.arguments).answersWithTextOnly(), entry.textOnly) << entry.arguments.join(' ').toStdString();
+}
+
 // The desktop entry as built: group name to its keys.
 std::map<QString, std::map<QString, QString>> readDesktopEntry()
 {
