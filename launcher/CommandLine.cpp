@@ -37,10 +37,18 @@ CommandLine::CommandLine(const QStringList& arguments)
                                   QStringLiteral("Shows this help and ends."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Shows the version and ends."));
+    QStringList names;
+    for (int i = 0; i < frmVandrel::kGameCount; ++i) {
+        const QString name = commandName(i);
+        names << (name.contains(QLatin1Char('-'))
+                      ? QStringLiteral("%1 (also %2)").arg(name, name.section(QLatin1Char('-'), 0, 0))
+                      : name);
+    }
     const QCommandLineOption game(
         QStringLiteral("game"),
-        QStringLiteral("Starts a game at once, as if it had been chosen from the Play menu: zumpel, glyfo, tumbla, "
-                       "bounzo, driving or tervana-int (also tervana). Letter case does not matter."),
+        QStringLiteral("Starts a game at once, as if it had been chosen from the Play menu: %1. Letter case does "
+                       "not matter.")
+            .arg(names.join(QStringLiteral(", "))),
         QStringLiteral("name"));
     parser_.addOptions({help, version, game});
 

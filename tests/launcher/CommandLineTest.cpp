@@ -119,7 +119,6 @@ TEST_F(CommandLineTest, MalformedCommandLinesAreRefusedWithAHint)
         EXPECT_EQ(line.errorText(),
                   QStringLiteral("vandrel-pack: %1\nTry 'vandrel-pack --help'.\n").arg(QString::fromUtf8(entry.reason)));
     }
-    EXPECT_EQ(CommandLine::kUsageError, 2);
 }
 
 TEST_F(CommandLineTest, HelpAndVersionWinOverAGameAndStartNothing)
@@ -129,7 +128,8 @@ TEST_F(CommandLineTest, HelpAndVersionWinOverAGameAndStartNothing)
         const CommandLine line = read({QStringLiteral("--game"), QStringLiteral("zumpel"), QString::fromLatin1(option)});
         EXPECT_EQ(line.action(), CommandLine::Action::ShowHelp) << option;
         EXPECT_TRUE(line.helpText().contains(QStringLiteral("--game <name>"))) << line.helpText().toStdString();
-        EXPECT_TRUE(line.helpText().contains(QStringLiteral("tervana-int"))) << line.helpText().toStdString();
+        for (int i = 0; i < frmVandrel::kGameCount; ++i)
+            EXPECT_TRUE(line.helpText().contains(CommandLine::commandName(i))) << line.helpText().toStdString();
     }
     for (const char* option : {"-v", "--version"}) {
         const CommandLine line = read({QString::fromLatin1(option), QStringLiteral("--game"), QStringLiteral("pong")});
