@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix as a user would, checks what a
 # desktop needs (the desktop entry and the AppStream metadata validate, the
-# icon at every size under the application id), then starts the installed
+# icon at every size under the application id, as pixel art), then starts the installed
 # program: the launcher opens with the pack's icon and the window class the
 # desktop entry names, and a desktop action's command opens its game.
 build=$1
@@ -26,6 +26,9 @@ for size in 16 24 32 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png
     [ -f "$icon" ] || fail "no ${size} px icon"
     [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "the ${size} px icon is $(identify -format '%wx%h' "$icon")"
+    # Crisp pixel art: each pixel fully drawn or fully clear, from a small palette.
+    [ "$(convert "$icon" -alpha extract -format '%k' info:)" -le 2 ] || fail "the ${size} px icon has soft edges"
+    [ "$(convert "$icon" -format '%k' info:)" -le 12 ] || fail "the ${size} px icon is not drawn from a small palette"
 done
 
 # The installed program, started from the prefix like a menu entry would.
