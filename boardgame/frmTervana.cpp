@@ -290,7 +290,10 @@ void frmTervana::paintTitleBar()
     const QImage& minPicture = pictures_[QStringLiteral("skin_min")];
     const QImage& closPicture = pictures_[QStringLiteral("skin_clos")];
     const int width = picSkin_->width();
-    QImage bar(picSkin_->size(), QImage::Format_RGB32);
+    // At the screen's own resolution, so the caption is as sharp as any label.
+    const qreal ratio = devicePixelRatioF();
+    QImage bar(picSkin_->size() * ratio, QImage::Format_RGB32);
+    bar.setDevicePixelRatio(ratio);
     bar.fill(kSalmon);
     {
         QPainter painter(&bar);

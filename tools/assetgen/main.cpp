@@ -72,7 +72,6 @@ void generate(const QString& outputDirectory)
         {"flower.png", assetgen::drawFlower(), 16, 16},
         {"square.png", assetgen::drawSquare(), 16, 16},
         {"buttons.png", assetgen::drawButtonSkin(), 144, 24},
-        {"icon.png", assetgen::drawIcon(), 64, 64},
         {"cursor.png", assetgen::drawCursor(), 32, 32},
         {"bp.png", assetgen::drawSpriteStrip(), 240, 16},
         {"bounzo_ball0.png", assetgen::drawBounzoBall(false), 16, 16},
@@ -86,7 +85,7 @@ void generate(const QString& outputDirectory)
         {"bag.png", assetgen::drawBag(), 16, 16},
     };
     for (auto family : {assetgen::drawBoardFrame, assetgen::drawBoardFlags, assetgen::drawBoardPieces,
-                        assetgen::drawTitleBarPieces})
+                        assetgen::drawTitleBarPieces, assetgen::drawIcons})
         for (Picture& picture : family())
             pictures.push_back(std::move(picture));
     for (const Picture& picture : pictures)
