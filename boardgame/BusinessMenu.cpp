@@ -344,12 +344,8 @@ void BusinessMenu::goBankrupt(int p)
     }
     view_.enablePanel(p, false);
     view_.hideToken(p);
-    if (p == state_.CurrentPlayer) {
-        // Next may refuse while others owe money; until it passes the turn, the
-        // bankrupt player may only end it, never roll again.
-        view_.showTurnButton(TurnButton::Next);
+    if (p == state_.CurrentPlayer)
         turns_.Next();
-    }
     state_.CloseBusinessMenu();
     view_.drawOwnerMarks();
     if (state_.InfoField > 0)

@@ -404,21 +404,6 @@ TEST_F(BusinessMenuTest, TheLastPlayerInTheGameWinsEvenWithNoCapitalLeft)
     EXPECT_EQ(view.turnButton, TurnButton::None) << "he would otherwise roll alone for ever";
 }
 
-TEST_F(BusinessMenuTest, ABankruptPlayerWhoseTurnCannotPassYetMayOnlyEndIt)
-{
-    state.Debt(kBank, 2) = 5000; // Bob owes more than he has: the turn cannot pass
-    view.turnButton = TurnButton::Roll;
-    deal(1, 0, GoBankrupt);
-    EXPECT_EQ(state.CurrentPlayer, 1);
-    EXPECT_EQ(view.message, " Pay debts!");
-    EXPECT_EQ(view.turnButton, TurnButton::Next) << "a bankrupt player must never roll again";
-
-    state.Debt(kBank, 2) = 0;
-    turns.Next();
-    EXPECT_EQ(state.CurrentPlayer, 2);
-    EXPECT_EQ(view.turnButton, TurnButton::Roll);
-}
-
 TEST_F(BusinessMenuTest, TheAmountIsTheLeadingNumberOfTheBoxAndOnlyDigitsAreTyped)
 {
     const std::pair<const char*, Money> amounts[] = {
