@@ -297,6 +297,8 @@ protected:
         int business = NoBusiness;
         if (chance(0.01))
             business = GoBankrupt;
+        else if (menu.offered(BuyBuilding) && chance(0.6)) // builders make the rents that end games
+            business = BuyBuilding;
         else if (!offered.empty() && chance(0.85))
             business = offered[std::size_t(pick(0, int(offered.size()) - 1))];
         else if ((business = pick(0, kBusinessCount)) == GoBankrupt) // any option, offered or not
@@ -318,6 +320,11 @@ protected:
     void raiseCash(int p, bool leaveJail)
     {
         menu.OpenBusinessMenu(p);
+        if (!leaveJail && chance(0.15) && menu.offered(GoBankrupt)) { // some give up at once
+            menu.OptionClick(GoBankrupt);
+            ok(p, GoBankrupt, "");
+            return;
+        }
         if (leaveJail && menu.offered(ExitJail)) {
             menu.OptionClick(ExitJail);
             ok(p, ExitJail, "");
