@@ -100,6 +100,9 @@ QFrame* greyPanel(QWidget* parent, const QString& name, QRect place)
     panel->setAutoFillBackground(true);
     QPalette grey = panel->palette();
     grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    // Options that are not offered must still be read on the grey.
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        grey.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
     panel->setPalette(grey);
     panel->hide();
     return panel;
@@ -217,6 +220,7 @@ void frmTervana::buildCentre()
     Slika_tekuceg_->setAlignment(Qt::AlignCenter);
     Slika_tekuceg_->setAccessibleName(QStringLiteral("Current player"));
     Ime_tekuceg_ = label(Podloga_, QStringLiteral("Ime_tekuceg"), twipRect(855, 1410, 1335, 255), tahoma(8.25, true));
+    Ime_tekuceg_->setAccessibleDescription(QStringLiteral("Current player"));
     Prva_kocka_ = label(Podloga_, QStringLiteral("Prva_kocka"), twipRect(825, 1815, 495, 495));
     Druga_kocka_ = label(Podloga_, QStringLiteral("Druga_kocka"), twipRect(1425, 1815, 495, 495));
     cmdRoll_ = skinButton(Podloga_, QStringLiteral("cmdRoll"), twipRect(360, 2295, 1935, 360));
@@ -351,7 +355,8 @@ void frmTervana::buildMenu()
     Vlasnik_p_->setAlignment(Qt::AlignCenter);
     Ime_l_ = cell(Posao_podloga_, QStringLiteral("Ime_l"), twipRect(405, 45, 1335, 255));
     Odabir_terena_ = cell(Posao_podloga_, QStringLiteral("Odabir_terena"), twipRect(2120, 135, 1215, 285), true);
-    Odabir_terena_->setAccessibleName(QStringLiteral("Selected field"));
+    // Named by what they show; described by what they are.
+    Odabir_terena_->setAccessibleDescription(QStringLiteral("Selected field"));
     cell(Posao_podloga_, QStringLiteral("Label10"), twipRect(45, 480, 990, 255));
     Gotovina_l_ = cell(Posao_podloga_, QStringLiteral("Gotovina_l"), twipRect(1035, 480, 990, 255));
     cell(Posao_podloga_, QStringLiteral("Label12"), twipRect(45, 795, 990, 255));
@@ -717,6 +722,7 @@ void frmTervana::applyTexts()
                 box->setTitle(caption);
         }
     }
+    Posao_podloga_->setAccessibleName(qs(text("t1", language)));
     for (const auto& [field, flag] : Zastava_) {
         flag->setToolTip(qs(FieldName(field, language)));
         flag->setAccessibleName(qs(FieldName(field, language)).trimmed());
@@ -880,6 +886,7 @@ void frmTervana::showFieldCard(const FieldCard& card)
 {
     CardCells& cells = cards_[std::size_t(card.kind)];
     cells.name->setText(qs(card.name));
+    cells.card->setAccessibleName(qs(card.name).trimmed());
     const int owner = card.ownerMark >= 1 && card.ownerMark <= 4 ? card.ownerMark : 0;
     cells.owner->setPixmap(QPixmap::fromImage(pictures_[QStringLiteral("owner_%1").arg(owner)]));
     const int mortgage = card.mortgageMark == 1 ? 1 : 0;

@@ -10,6 +10,7 @@ packages=(
     fonts-wine fonts-comic-neue fonts-liberation2
     xvfb xauth x11-utils x11-apps imagemagick xdotool
     pulseaudio pulseaudio-utils
+    dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 missing=()
