@@ -850,7 +850,7 @@ void frmTervana::closeBusinessMenu() { Posao_podloga_->hide(); }
 void frmTervana::showBusinessMenu(const BusinessMenuContent& content)
 {
     if (content.player >= 1 && content.player <= 4)
-        Vlasnik_p_->setPixmap(Picture1_[std::size_t(content.player)]->Picture());
+        Vlasnik_p_->setPixmap(playerPicture(content.player));
     Ime_l_->setText(qs(content.name));
     Gotovina_l_->setText(qs(content.cash));
     Dug_l_->setText(qs(content.debt));
@@ -904,6 +904,12 @@ void frmTervana::showFieldCard(const FieldCard& card)
     cells.card->show();
 }
 
+// The player's token picture from his panel, its magenta corners see-through.
+QPixmap frmTervana::playerPicture(int player) const
+{
+    return QPixmap::fromImage(KeyedToAlpha(Picture1_[std::size_t(player)]->Picture().toImage()));
+}
+
 void frmTervana::drawOwnerMarks() { DrawOwnerMarks(); }
 
 void frmTervana::drawBuildings(int field) { DrawBuildings(field); }
@@ -932,7 +938,7 @@ void frmTervana::showCurrentPlayer(int player, const std::string& name)
 {
     if (player < 1 || player > 4)
         return;
-    Slika_tekuceg_->setPixmap(Picture1_[std::size_t(player)]->Picture());
+    Slika_tekuceg_->setPixmap(playerPicture(player));
     Ime_tekuceg_->setText(qs(name));
 }
 

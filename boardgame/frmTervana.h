@@ -107,6 +107,7 @@ private:
     void pressOk();
     bool filterAmountKey(QKeyEvent* event) const;
     void focusNeighbourFlag(int field, int direction);
+    QPixmap playerPicture(int player) const;
     void paintTitleBar();
     void paintFrame();
     void applyTexts();
