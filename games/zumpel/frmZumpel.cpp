@@ -2,6 +2,7 @@
 
 #include "AppGlobals.h"
 #include "EmbedSound.h"
+#include "PictureBox.h"
 #include "Stage.h"
 #include "Surfaces.h"
 #include "ZumpelSprites.h"
@@ -69,9 +70,9 @@ const QString frmZumpel::kHelpText = QStringLiteral(
     "Collect all the food as faster as you can. Use the firetraps to slow down the food. A penguin tries to put out "
     "fire.\r\n\r\nUse the keys:\r\n  W-up  S-down\r\n  K-left   L-right\r\n<ESC>-pause");
 
-frmZumpel::frmZumpel(QWidget* parent)
+frmZumpel::frmZumpel(Random* random, QWidget* parent)
     : GameWindow(kGameIndex, QSize(640, 480), kWindowColour, parent),
-      game_(random_, secondsSinceMidnight, [](int slot) { PlaySlot(static_cast<unsigned char>(slot)); })
+      game_(random ? *random : ownRandom_, secondsSinceMidnight, [](int slot) { PlaySlot(static_cast<unsigned char>(slot)); })
 {
     setObjectName(QStringLiteral("frmZumpel"));
     setWindowTitle(QStringLiteral("Zumpel"));
@@ -120,7 +121,6 @@ void frmZumpel::onLoad()
     lblHelp_->setText(QString(kHelpText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     background_ = MakeSurface(480, 480);
     background_.fill(kPlayfieldColour);
-    backBuffer_ = MakeSurface(480, 480);
     composer_.setEmptyField(background_);
     resetBoard();
 }
@@ -135,6 +135,11 @@ void frmZumpel::onClosing()
 void frmZumpel::resetBoard()
 {
     game_.reset();
+    showFreshBoard();
+}
+
+void frmZumpel::showFreshBoard()
+{
     lblPaused_->hide();
     lblTime_->setText(QStringLiteral("0:0:0"));
     // Only the figure is shown until the game runs.
@@ -144,6 +149,7 @@ void frmZumpel::resetBoard()
         DrawSprite(painter, kFigureFacingLeft, kFigureStartX, kFigureStartY);
     }
     picDisplay_->setImage(picture);
+    composer_.forget();
 }
 
 void frmZumpel::newGameClicked()
@@ -161,8 +167,9 @@ void frmZumpel::newGameClicked()
     picDisplay_->setFocus();
     cmdNewg_->setCaption(kNewGameCaption);
     closing_ = false;
-    resetBoard();
+    // The start's one reset: the board of the Ready state is replaced once.
     game_.startRun();
+    showFreshBoard();
     cmdNewg_->Refresh();
     runLoop();
 }
@@ -188,11 +195,10 @@ void frmZumpel::subStep(int n)
         showClock();
     }
     game_.moveSubStep(n);
-    composer_.compose(backBuffer_, game_);
+    picDisplay_->markChanged(composer_.composeChanges(picDisplay_->picture(), game_));
     // The picture of the last sub-step shows the pieces as they met, before catching.
     if (n == kSubSteps - 1)
         game_.endFrame();
-    picDisplay_->setImage(backBuffer_);
     // A won game, or a pause completing its frame, ends the loop with the frame.
     if (n == kSubSteps - 1 && !game_.running())
         loop_.stop();
@@ -218,8 +224,11 @@ void frmZumpel::keyPressEvent(QKeyEvent* event)
     } else if (game_.running()) {
         game_.setRunning(false);
         lblPaused_->show();
-        // The frame in progress completes at once, catching included.
+        // The frame in progress completes at once, catching included. If it
+        // caught the last food the game is over, not paused: nothing to resume.
         loop_.finishFrameNow();
+        if (game_.won())
+            lblPaused_->hide();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "AppGlobals.h"
 #include "FrameLoop.h"
+#include "PictureBox.h"
+#include "Stage.h"
 #include "ZumpelSprites.h"
 #include "ctrl_SkinableButton.h"
 #include "frmZumpel.h"
@@ -169,6 +171,85 @@ TEST_F(ZumpelWindow, CatchingTheLastFoodEndsTheGameAndEscThenDoesNothing)
     EXPECT_FALSE(paused->isVisible());
     EXPECT_FALSE(window->frameLoop().isRunning());
     EXPECT_EQ(time->text(), finalTime);
+}
+
+// The playfield is drawn piece by piece (only what moved or caught fire) and
+// repainted only where it changed; after a run of frames the screen must show
+// exactly what composing and scaling the whole field shows.
+class ZumpelPresentation : public ZumpelWindow, public ::testing::WithParamInterface<double> {};
+
+TEST_P(ZumpelPresentation, ScreenAfterPlayingEqualsTheWholeFieldComposedAndScaled)
+{
+    const double scale = GetParam();
+    window->stage()->setScale(scale);
+    auto* box = window->findChild<PictureBox*>(QStringLiteral("picDisplay"));
+    ASSERT_TRUE(box);
+    click(newGame);
+    // The figure walks right then down, laying fire the foods must run around.
+    press(Qt::Key_L);
+    ASSERT_TRUE(waitForFrames(6));
+    QTest::keyRelease(window, Qt::Key_L);
+    press(Qt::Key_S);
+    ASSERT_TRUE(waitForFrames(6));
+    QTest::keyRelease(window, Qt::Key_S);
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(paused->isVisible());
+    QTest::qWait(50);
+
+    QImage field(480, 480, QImage::Format_RGB32);
+    field.fill(QColor(192, 255, 255));
+    PlayfieldComposer reference(field);
+    QImage whole;
+    reference.compose(whole, window->game());
+    EXPECT_EQ(window->playfield().convertToFormat(QImage::Format_RGB32), whole.convertToFormat(QImage::Format_RGB32));
+    const QImage screen = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QSize scaled(int(480 * scale), int(480 * scale));
+    EXPECT_EQ(screen, whole.scaled(scaled, Qt::IgnoreAspectRatio, Qt::FastTransformation).convertToFormat(QImage::Format_RGB32));
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeScales, ZumpelPresentation, ::testing::Values(1.0, 2.0));
+
+// Esc completes the frame in progress; when that frame catches the last food
+// the game is won, not paused, and a second Esc must not start it again.
+TEST_F(ZumpelWindow, EscInTheWinningFrameEndsTheGameInsteadOfPausing)
+{
+    click(newGame);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameLoop().nextStep() > 0; }, 3000));
+    // Mid-frame: the last food left stands still on the figure's cell.
+    ZumpelBoard& board = window->game().editBoard();
+    for (int i = 1; i < board.foodCount; ++i)
+        board.foods[std::size_t(i)].caught = true;
+    board.caughtCount = board.foodCount - 1;
+    board.foods[0].position = board.figure;
+    board.foods[0].direction = Direction::Held;
+
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(window->game().won());
+    EXPECT_FALSE(paused->isVisible());
+    EXPECT_FALSE(window->frameLoop().isRunning());
+    const QString finalTime = time->text();
+
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(window->frameLoop().isRunning());
+    EXPECT_FALSE(window->game().running());
+    QTest::qWait(1100);
+    EXPECT_EQ(time->text(), finalTime);
+}
+
+// "Start the Game" deals one fresh board: the throws of exactly one reset.
+TEST(ZumpelWindowStart, StartingResetsTheBoardOnce)
+{
+    RunningGame = 0;
+    ShuttingDown = false;
+    ScriptedRandom random;
+    frmZumpel window(&random);
+    ASSERT_TRUE(window.load());
+    const std::size_t perReset = random.drawn();
+    ASSERT_EQ(perReset, std::size_t(window.game().foodCount() * 3 + 2));
+    auto* start = window.findChild<ctrl_SkinableButton*>(QStringLiteral("cmdNewg"));
+    QTest::mouseClick(start, Qt::LeftButton, {}, QPoint(56, 12));
+    EXPECT_EQ(random.drawn(), 2 * perReset);
+    window.frameLoop().stop();
 }
 
 TEST_F(ZumpelWindow, ClosingWhileTheLoopRunsStopsItAndEndsTheProgram)

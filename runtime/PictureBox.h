@@ -1,0 +1,97 @@
+#pragma once
+
+#include "PixelScaler.h"
+
+#include <QImage>
+#include <QRegion>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace vandrel {
+
+// A picture area that keeps what is drawn on it and shows it scaled to the
+// widget at the screen's own resolution.
+//
+// A game draws each new state into picture() and tells which rectangles of
+// the picture changed. Only those are rescaled and repainted, and repaints are
+// paced to the display: however often the game steps, the box paints at most
+// once per refresh of its screen, always showing the newest state.
+//
+// Scaling keeps pixel art even (PixelScaler): at a whole factor every picture
+// pixel becomes the same square of device pixels; at a fractional factor only
+// the step beyond the whole part is smoothed.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget* parent = nullptr);
+
+    // Replaces the whole picture; all of it repaints.
+    void setImage(const QImage& image);
+    const QImage& image() const { return image_; }
+    // The picture itself, to draw the next state into without a copy; tell
+    // markChanged() what was drawn.
+    QImage& picture() { return image_; }
+
+    void markChanged(const QRect& pictureRect);
+    void markChanged(const QRegion& pictureRegion);
+    void markChanged(std::span<const QRect> pictureRects);
+    void markAllChanged();
+
+    // Maps a point of the widget to a pixel of the picture.
+    QPoint toImage(const QPointF& widgetPoint) const;
+
+    // How changes reach the screen. Paced is the program's way; EveryChange
+    // repaints the whole box at once after every change, the way it was done
+    // before, kept as the reference the benchmarks and picture tests compare with.
+    enum class Presentation { Paced, EveryChange };
+    static void setPresentation(Presentation presentation);
+    static Presentation presentation();
+
+    // The shortest time between two paints: one refresh of the box's screen.
+    std::chrono::microseconds refreshInterval() const;
+
+signals:
+    // A paint has finished; it took the given time (benchmarks count and time paints).
+    void painted(double milliseconds);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void markTiles(const QRect& pictureRect);
+    void requestPaint(const QRect& widgetRect);
+    void paintDue();
+    // The stale tiles merged into rectangles of the picture, top to bottom.
+    std::vector<QRect> staleRects() const;
+    // Brings the device-resolution copy up to date for the stale tiles.
+    void refreshScaled();
+    bool showsOneToOne() const;
+    QSize deviceSize() const;
+    // Makes the scaler for the present picture and device sizes, if it changed.
+    bool ensureScaler();
+    QRect toWidget(const QRect& pictureRect);
+
+    QImage image_;
+    // The picture at the full device resolution, and how it is scaled there.
+    QImage scaled_;
+    std::optional<PixelScaler> scaler_;
+    // Which tiles of the picture changed since they were last scaled: a
+    // coarse grid keeps the bookkeeping cheap however many sprites move.
+    std::vector<unsigned char> staleTiles_;
+    int tileColumns_ = 0;
+    int tileRows_ = 0;
+    bool anyStale_ = false;
+    QTimer paceTimer_;
+    bool paintRequested_ = false;
+    Clock::time_point lastPaint_{};
+};
+
+} // namespace vandrel
