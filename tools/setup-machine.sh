@@ -11,7 +11,7 @@ packages=(
     xvfb xauth x11-utils x11-apps imagemagick xdotool
     pulseaudio pulseaudio-utils
     desktop-file-utils appstream dpkg-dev
-    weston qt6-wayland dbus dbus-bin at-spi2-core gir1.2-atspi-2.0 python3-gi
+    weston qt6-wayland dbus dbus-bin dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
 )
 
 missing=()
