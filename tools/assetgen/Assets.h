@@ -39,6 +39,9 @@ QImage drawButtonSkin();
 // The game sprites, fifteen 16 x 16 frames side by side (Sprites.cpp).
 QImage drawSpriteStrip();
 
+// Glyfo's letter blocks A..E and digits 1..5, ten 16 x 16 tiles on pink (GlyfoArt.cpp).
+QImage drawGlyfoTiles();
+
 // The board game's pictures. The frame pictures and the Croatian label strips
 // (BoardFrame.cpp) are laid out together, since the strips must cover the names.
 std::vector<Picture> drawBoardFrame();

@@ -75,6 +75,7 @@ void generate(const QString& outputDirectory)
         {"icon.png", assetgen::drawIcon(), 64, 64},
         {"cursor.png", assetgen::drawCursor(), 32, 32},
         {"bp.png", assetgen::drawSpriteStrip(), 240, 16},
+        {"glyfo_img.png", assetgen::drawGlyfoTiles(), 160, 16},
     };
     for (auto family : {assetgen::drawBoardFrame, assetgen::drawBoardFlags, assetgen::drawBoardPieces,
                         assetgen::drawTitleBarPieces})
