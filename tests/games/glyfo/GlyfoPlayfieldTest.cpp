@@ -120,8 +120,9 @@ TEST_F(GlyfoComposing, LaterObjectsAreDrawnOverEarlierOnesAndNothingAboveTheFiel
                 EXPECT_EQ(shown, banana.pixel(x, y));
                 ++foodPixels;
             }
-            if (qAlpha(three.pixel(x, y)) == 255)
+            if (qAlpha(three.pixel(x, y)) == 255) {
                 EXPECT_EQ(picture.pixel(x, y), three.pixel(x, y));
+            }
             EXPECT_EQ(picture.pixel(16 + x, y), composer.background().pixel(16 + x, y));
         }
     }
@@ -151,8 +152,9 @@ TEST_F(GlyfoComposing, UpdatingOnlyWhatChangedGivesTheSamePictureAsDrawingAfresh
             if (std::memcmp(now, then, std::size_t(picture.bytesPerLine())) == 0)
                 continue;
             for (int x = 0; x < picture.width(); ++x)
-                if (now[x] != then[x])
+                if (now[x] != then[x]) {
                     ASSERT_TRUE(changed.contains(QPoint(x, y))) << "frame " << frame << " at " << x << ", " << y;
+                }
         }
 
         game.keyDown(frame % 40 < 20 ? kKeyK : kKeyL);

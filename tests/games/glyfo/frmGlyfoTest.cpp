@@ -119,7 +119,7 @@ TEST_F(GlyfoWindow, StartRunsTheFramesAndObjectsFallIntoThePicture)
     click(newGame);
     EXPECT_EQ(newGame->Caption(), QStringLiteral("New Game"));
     ASSERT_TRUE(window->frameLoop().isRunning());
-    EXPECT_EQ(QApplication::focusWidget(), window->findChild<QWidget*>(QStringLiteral("picDisplay")));
+    EXPECT_EQ(window->focusWidget(), window->findChild<QWidget*>(QStringLiteral("picDisplay")));
     // Bring a letter into view at once.
     game().editBoard().symbols[0] = {96, 40, 1, 3, 0};
     ASSERT_TRUE(waitForFrames(10));

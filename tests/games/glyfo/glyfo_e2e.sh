@@ -3,8 +3,8 @@
 # digits and food fall, step the figure right with L, pause with Esc, resume,
 # then close the window: the program ends with status 0. Full screen (the
 # default option) scales the 640 x 480 stage by 1.6 on the 1024 x 768 screen.
-# Food needs over four seconds to reach the figure, so the game is still on
-# when it is paused.
+# Food needs over four seconds of play to reach the figure, so the game is
+# still on when it is paused.
 program=$1
 . "$(dirname "$0")/../../e2e/xsession.sh"
 
@@ -78,9 +78,10 @@ x.XCloseDisplay(display)
 PYTHON
 }
 
-# The figure's red cap: strong red, little green and blue (the sky has none).
+# The figure's red cap: strong red, little green and blue (the sky has none; the
+# ground, from y 464 on, is left out).
 red='r > 180 and g < 80 and b < 80'
-figure_red() { count_pixels "$1" "$red" "$2" 456 16 16; }
+figure_red() { count_pixels "$1" "$red" "$2" 456 16 8; }
 # "Paused" in red.
 paused_red() { count_pixels "$1" "$red" 488 424 137 17; }
 
@@ -88,35 +89,33 @@ screenshot "$E2E_WORK/ready.png"
 [ "$(figure_red "$E2E_WORK/ready.png" 240)" -gt 8 ] || fail "no figure at its start on the idle playfield"
 
 xdotool mousemove $(at 556 116) click 1                    # "Start the Game"
-sleep 1.5
-screenshot "$E2E_WORK/falling1.png"
 sleep 0.5
-screenshot "$E2E_WORK/falling2.png"
-entered=$(changed_pixels "$E2E_WORK/ready.png" "$E2E_WORK/falling1.png" 0 0 480 440)
-moved=$(changed_pixels "$E2E_WORK/falling1.png" "$E2E_WORK/falling2.png" 0 0 480 440)
-echo "playfield pixels changed: $entered after the start, $moved in the next half second"
-[ "${entered%.*}" -gt 1500 ] || fail "no objects came into the playfield"
-[ "${moved%.*}" -gt 1000 ] || fail "the objects do not fall"
-
-xdotool key --delay 80 l l l l l                             # five columns right
-sleep 0.3
+screenshot "$E2E_WORK/falling.png"
+xdotool key --delay 50 l l l l l                             # five columns right
+sleep 0.2
 screenshot "$E2E_WORK/moved.png"
-echo "figure red pixels: $(figure_red "$E2E_WORK/moved.png" 320) at column 320, $(figure_red "$E2E_WORK/moved.png" 240) at the start"
+xdotool key Escape
+sleep 0.2
+screenshot "$E2E_WORK/paused1.png"
+sleep 0.3
+screenshot "$E2E_WORK/paused2.png"
+
+# Looked at during the pause, so the game's time does not run meanwhile.
+entered=$(changed_pixels "$E2E_WORK/ready.png" "$E2E_WORK/falling.png" 0 0 480 440)
+moved=$(changed_pixels "$E2E_WORK/falling.png" "$E2E_WORK/moved.png" 0 0 480 440)
+echo "playfield pixels changed: $entered after the start, $moved by the next screenshot"
+[ "${entered%.*}" -gt 1000 ] || fail "no objects came into the playfield"
+[ "${moved%.*}" -gt 1000 ] || fail "the objects do not fall"
+echo "figure's cap: $(figure_red "$E2E_WORK/moved.png" 320) red pixels at column 320, $(figure_red "$E2E_WORK/moved.png" 240) at the start"
 [ "$(figure_red "$E2E_WORK/moved.png" 320)" -gt 8 ] || fail "L did not bring the figure five columns right"
 [ "$(figure_red "$E2E_WORK/moved.png" 240)" -lt 3 ] || fail "the figure is still at its start"
-
-xdotool key Escape
-sleep 0.3
-screenshot "$E2E_WORK/paused1.png"
-sleep 0.4
-screenshot "$E2E_WORK/paused2.png"
 [ "$(paused_red "$E2E_WORK/ready.png")" -lt 3 ] || fail "\"Paused\" showed before the pause"
 [ "$(paused_red "$E2E_WORK/paused1.png")" -gt 15 ] || fail "Esc did not show \"Paused\""
 still=$(changed_pixels "$E2E_WORK/paused1.png" "$E2E_WORK/paused2.png" 0 0 480 480)
 [ "${still%.*}" -eq 0 ] || fail "the objects went on falling during the pause ($still pixels changed)"
 
 xdotool key Escape
-sleep 0.4
+sleep 0.3
 screenshot "$E2E_WORK/resumed.png"
 [ "$(paused_red "$E2E_WORK/resumed.png")" -lt 3 ] || fail "\"Paused\" stayed after Esc resumed"
 resumed=$(changed_pixels "$E2E_WORK/paused2.png" "$E2E_WORK/resumed.png" 0 0 480 440)
