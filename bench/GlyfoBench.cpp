@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 using namespace vandrel;
@@ -32,13 +33,21 @@ using pacing::Clock;
 
 namespace {
 
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
 void report(const char* name, std::vector<double>& v)
 {
     std::sort(v.begin(), v.end());
     double sum = 0;
     for (double x : v)
         sum += x;
-    std::printf("  %-28s mean %7.1f us   p99 %7.1f us\n", name, sum / double(v.size()), v[v.size() * 99 / 100]);
+    std::printf("  %-28s mean %7.1f us   p50 %7.1f us   p99 %7.1f us\n", name, sum / double(v.size()), v[v.size() / 2],
+                v[v.size() * 99 / 100]);
 }
 
 void benchFrame()
@@ -61,6 +70,7 @@ void benchFrame()
     composer.composeAll(picture, game);
 
     std::vector<double> pictureUs, rulesUs;
+    const double cpu0 = threadCpuSeconds();
     for (int frame = 0; frame < frames; ++frame) {
         const auto t0 = Clock::now();
         composer.compose(picture, game);
@@ -70,6 +80,7 @@ void benchFrame()
         pictureUs.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
         rulesUs.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
     }
+    const double cpuPerFrameUs = (threadCpuSeconds() - cpu0) * 1e6 / frames;
     if (game.over())
         std::printf("  (the game ended during the run: the figures are too low)\n");
     std::printf("One frame at Hard, %zu objects on the field (%d frames):\n", 3 * board.symbols.size(), frames);
@@ -79,6 +90,8 @@ void benchFrame()
     report("rules", rulesUs);
     report("480 x 480 picture", pictureUs);
     report("rules + picture", total);
+    // On a busy machine the wall times include time other processes had the core.
+    std::printf("  %-28s mean %7.1f us\n", "rules + picture, CPU time", cpuPerFrameUs);
 }
 
 // Food about to reach the figure steps aside, so the game plays on for the whole run.

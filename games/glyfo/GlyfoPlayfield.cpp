@@ -6,6 +6,8 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace vandrel::glyfo {
@@ -16,6 +18,37 @@ constexpr QRgb kTilesKey = qRgb(255, 174, 201);
 const QRect kField(0, 0, kFieldPixels, kFieldPixels);
 constexpr int kGroundY = 464;
 constexpr int kGroundPieceWidth = 162;
+constexpr int kBandHeight = 16;
+constexpr int kBands = kFieldPixels / kBandHeight;
+
+// The first pixel of row y of a 32-bit picture, without the detach check of scanLine().
+QRgb* row(QImage& image, uchar* bits, int y) { return reinterpret_cast<QRgb*>(bits + std::ptrdiff_t(y) * image.bytesPerLine()); }
+const QRgb* row(const QImage& image, int y)
+{
+    return reinterpret_cast<const QRgb*>(image.constBits() + std::ptrdiff_t(y) * image.bytesPerLine());
+}
+
+// Copies the pixels of area from source to the same place in target (both 32-bit).
+void copyPixels(QImage& target, const QImage& source, const QRect& area)
+{
+    uchar* bits = target.bits();
+    const auto bytes = std::size_t(area.width()) * sizeof(QRgb);
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::memcpy(row(target, bits, y) + area.left(), row(source, y) + area.left(), bytes);
+}
+
+// Draws the area of target from a keyed sprite picture (every pixel opaque or clear, as
+// KeyedToAlpha makes them), whose pixel for target pixel p is at p + offset.
+void drawKeyed(QImage& target, const QImage& sprite, const QRect& area, QPoint offset)
+{
+    uchar* bits = target.bits();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QRgb* out = row(target, bits, y) + area.left();
+        const QRgb* in = row(sprite, y + offset.y()) + area.left() + offset.x();
+        for (int x = 0; x < area.width(); ++x)
+            out[x] = qAlpha(in[x]) != 0 ? in[x] : out[x];
+    }
+}
 
 } // namespace
 
@@ -72,14 +105,21 @@ void PlayfieldComposer::composeAll(QImage& target, const GlyfoGame& game)
     else
         target = background_.copy();
     collect(game, drawn_);
-    QPainter painter(&target);
-    for (const Sprite& sprite : drawn_)
-        if (sprite.shown())
-            painter.drawImage(sprite.at, *sprite.source, QRect(sprite.sourceX, 0, kCellSize, kCellSize));
+    for (const Sprite& sprite : drawn_) {
+        if (!sprite.shown())
+            continue;
+        const QRect part = sprite.rect() & kField;
+        if (!part.isEmpty())
+            drawKeyed(target, *sprite.source, part, QPoint(sprite.sourceX - sprite.at.x(), -sprite.at.y()));
+    }
 }
 
 QRegion PlayfieldComposer::compose(QImage& target, const GlyfoGame& game)
 {
+    if (target.size() != background_.size() || target.format() != background_.format()) {
+        composeAll(target, game);
+        return QRegion(target.rect());
+    }
     collect(game, next_);
     changed_.clear();
     const std::size_t slotCount = std::max(drawn_.size(), next_.size());
@@ -101,27 +141,54 @@ QRegion PlayfieldComposer::compose(QImage& target, const GlyfoGame& game)
             changed_.push_back(to);
     }
     drawn_.swap(next_);
-    if (changed_.empty())
-        return {};
 
-    QPainter painter(&target);
-    QRegion region;
+    // Objects keep to their columns, so an area seldom needs more than its column's sprites.
+    for (std::vector<int>& column : byColumn_)
+        column.clear();
+    for (int i = 0; i < int(drawn_.size()); ++i) {
+        const Sprite& sprite = drawn_[std::size_t(i)];
+        if (!sprite.shown())
+            continue;
+        const QRect rect = sprite.rect() & kField;
+        for (int column = rect.left() / kCellSize; column <= rect.right() / kCellSize; ++column)
+            byColumn_[std::size_t(column)].push_back(i);
+    }
+    const auto drawPart = [&](const Sprite& sprite, const QRect& area) {
+        const QRect part = sprite.rect() & area;
+        if (!part.isEmpty())
+            drawKeyed(target, *sprite.source, part, QPoint(sprite.sourceX - sprite.at.x(), -sprite.at.y()));
+    };
+
+    std::array<std::uint32_t, kBands> dirtyColumns{};
     for (const QRect& area : changed_) {
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(area.topLeft(), background_, area);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        copyPixels(target, background_, area);
         // Everything under the area is drawn again, in order, so overlaps stay right.
-        for (const Sprite& sprite : drawn_) {
-            if (!sprite.shown())
-                continue;
-            const QRect part = sprite.rect() & area;
-            if (part.isEmpty())
-                continue;
-            painter.drawImage(part.topLeft(), *sprite.source,
-                              QRect(sprite.sourceX + part.x() - sprite.at.x(), part.y() - sprite.at.y(), part.width(),
-                                    part.height()));
+        const int column = area.left() / kCellSize;
+        if (column == area.right() / kCellSize) {
+            for (int i : byColumn_[std::size_t(column)])
+                drawPart(drawn_[std::size_t(i)], area);
+        } else {
+            for (const Sprite& sprite : drawn_)
+                if (sprite.shown())
+                    drawPart(sprite, area);
         }
-        region += area;
+        const std::uint32_t columns = ((2u << (area.right() / kCellSize)) - 1) & ~((1u << column) - 1);
+        for (int band = area.top() / kBandHeight; band <= area.bottom() / kBandHeight; ++band)
+            dirtyColumns[std::size_t(band)] |= columns;
+    }
+
+    // The region is rounded out to whole cells and built band by band, top to bottom and
+    // left to right: that way each rectangle is appended, where adding the areas one by
+    // one would merge every one of them into all the others.
+    QRegion region;
+    for (int band = 0; band < kBands; ++band) {
+        std::uint32_t columns = dirtyColumns[std::size_t(band)];
+        while (columns != 0) {
+            const int first = std::countr_zero(columns);
+            const int count = std::countr_one(columns >> first);
+            region += QRect(first * kCellSize, band * kBandHeight, count * kCellSize, kBandHeight);
+            columns &= ~(((std::uint64_t(1) << count) - 1) << first);
+        }
     }
     return region;
 }

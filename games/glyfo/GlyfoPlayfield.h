@@ -1,9 +1,12 @@
 #pragma once
 
+#include "GlyfoBoard.h"
+
 #include <QImage>
 #include <QPoint>
 #include <QRegion>
 
+#include <array>
 #include <vector>
 
 namespace vandrel::glyfo {
@@ -50,6 +53,7 @@ private:
     std::vector<Sprite> drawn_; // a slot per object, in drawing order: symbols, food A/B pairs, figure
     std::vector<Sprite> next_;
     std::vector<QRect> changed_;
+    std::array<std::vector<int>, kColumns> byColumn_; // the slots shown in each column, in drawing order
 };
 
 } // namespace vandrel::glyfo
