@@ -20,9 +20,13 @@ constexpr int kGroundY = 464;
 constexpr int kGroundPieceWidth = 162;
 constexpr int kBandHeight = 16;
 constexpr int kBands = kFieldPixels / kBandHeight;
+using DirtyCells = std::array<std::uint32_t, kBands>;
 
 // The first pixel of row y of a 32-bit picture, without the detach check of scanLine().
-QRgb* row(QImage& image, uchar* bits, int y) { return reinterpret_cast<QRgb*>(bits + std::ptrdiff_t(y) * image.bytesPerLine()); }
+QRgb* row(const QImage& image, uchar* bits, int y)
+{
+    return reinterpret_cast<QRgb*>(bits + std::ptrdiff_t(y) * image.bytesPerLine());
+}
 const QRgb* row(const QImage& image, int y)
 {
     return reinterpret_cast<const QRgb*>(image.constBits() + std::ptrdiff_t(y) * image.bytesPerLine());
@@ -48,6 +52,35 @@ void drawKeyed(QImage& target, const QImage& sprite, const QRect& area, QPoint o
         for (int x = 0; x < area.width(); ++x)
             out[x] = qAlpha(in[x]) != 0 ? in[x] : out[x];
     }
+}
+
+// The cells (a column of 16 pixels by a band of 16 rows) holding changed pixels: a bit
+// per column for every band.
+void markCells(DirtyCells& dirty, const QRect& area)
+{
+    const int first = area.left() / kCellSize;
+    const int last = area.right() / kCellSize;
+    const std::uint32_t columns = ((2u << last) - 1) & ~((1u << first) - 1);
+    for (int band = area.top() / kBandHeight; band <= area.bottom() / kBandHeight; ++band)
+        dirty[std::size_t(band)] |= columns;
+}
+
+// The region of the dirty cells, built band by band, top to bottom and left to right:
+// that way every rectangle is appended, where adding the changed areas one by one would
+// merge each of them into all the others.
+QRegion regionOf(const DirtyCells& dirty)
+{
+    QRegion region;
+    for (int band = 0; band < kBands; ++band) {
+        std::uint32_t columns = dirty[std::size_t(band)];
+        while (columns != 0) {
+            const int first = std::countr_zero(columns);
+            const int count = std::countr_one(columns >> first);
+            region += QRect(first * kCellSize, band * kBandHeight, count * kCellSize, kBandHeight);
+            columns &= ~static_cast<std::uint32_t>(((std::uint64_t(1) << count) - 1) << first);
+        }
+    }
+    return region;
 }
 
 } // namespace
@@ -121,6 +154,20 @@ QRegion PlayfieldComposer::compose(QImage& target, const GlyfoGame& game)
         return QRegion(target.rect());
     }
     collect(game, next_);
+    findChangedAreas();
+    drawn_.swap(next_);
+    indexColumns();
+    DirtyCells dirty{};
+    for (const QRect& area : changed_) {
+        redraw(target, area);
+        markCells(dirty, area);
+    }
+    return regionOf(dirty);
+}
+
+// The places of what moved, came or went between drawn_ and next_.
+void PlayfieldComposer::findChangedAreas()
+{
     changed_.clear();
     const std::size_t slotCount = std::max(drawn_.size(), next_.size());
     for (std::size_t i = 0; i < slotCount; ++i) {
@@ -140,9 +187,11 @@ QRegion PlayfieldComposer::compose(QImage& target, const GlyfoGame& game)
         if (to.isValid())
             changed_.push_back(to);
     }
-    drawn_.swap(next_);
+}
 
-    // Objects keep to their columns, so an area seldom needs more than its column's sprites.
+// Objects keep to their columns, so an area seldom needs more than its column's sprites.
+void PlayfieldComposer::indexColumns()
+{
     for (std::vector<int>& column : byColumn_)
         column.clear();
     for (int i = 0; i < int(drawn_.size()); ++i) {
@@ -153,44 +202,26 @@ QRegion PlayfieldComposer::compose(QImage& target, const GlyfoGame& game)
         for (int column = rect.left() / kCellSize; column <= rect.right() / kCellSize; ++column)
             byColumn_[std::size_t(column)].push_back(i);
     }
-    const auto drawPart = [&](const Sprite& sprite, const QRect& area) {
+}
+
+// The background under area, then everything drawn over it, in order, so overlaps stay right.
+void PlayfieldComposer::redraw(QImage& target, const QRect& area) const
+{
+    copyPixels(target, background_, area);
+    const auto drawPart = [&](const Sprite& sprite) {
         const QRect part = sprite.rect() & area;
         if (!part.isEmpty())
             drawKeyed(target, *sprite.source, part, QPoint(sprite.sourceX - sprite.at.x(), -sprite.at.y()));
     };
-
-    std::array<std::uint32_t, kBands> dirtyColumns{};
-    for (const QRect& area : changed_) {
-        copyPixels(target, background_, area);
-        // Everything under the area is drawn again, in order, so overlaps stay right.
-        const int column = area.left() / kCellSize;
-        if (column == area.right() / kCellSize) {
-            for (int i : byColumn_[std::size_t(column)])
-                drawPart(drawn_[std::size_t(i)], area);
-        } else {
-            for (const Sprite& sprite : drawn_)
-                if (sprite.shown())
-                    drawPart(sprite, area);
-        }
-        const std::uint32_t columns = ((2u << (area.right() / kCellSize)) - 1) & ~((1u << column) - 1);
-        for (int band = area.top() / kBandHeight; band <= area.bottom() / kBandHeight; ++band)
-            dirtyColumns[std::size_t(band)] |= columns;
+    const int column = area.left() / kCellSize;
+    if (column == area.right() / kCellSize) {
+        for (int i : byColumn_[std::size_t(column)])
+            drawPart(drawn_[std::size_t(i)]);
+        return;
     }
-
-    // The region is rounded out to whole cells and built band by band, top to bottom and
-    // left to right: that way each rectangle is appended, where adding the areas one by
-    // one would merge every one of them into all the others.
-    QRegion region;
-    for (int band = 0; band < kBands; ++band) {
-        std::uint32_t columns = dirtyColumns[std::size_t(band)];
-        while (columns != 0) {
-            const int first = std::countr_zero(columns);
-            const int count = std::countr_one(columns >> first);
-            region += QRect(first * kCellSize, band * kBandHeight, count * kCellSize, kBandHeight);
-            columns &= ~(((std::uint64_t(1) << count) - 1) << first);
-        }
-    }
-    return region;
+    for (const Sprite& sprite : drawn_)
+        if (sprite.shown())
+            drawPart(sprite);
 }
 
 } // namespace vandrel::glyfo

@@ -30,10 +30,11 @@ public:
     void setBackground(const QImage& background);
     const QImage& background() const { return background_; }
 
-    // Draws the whole picture afresh (target is resized to the field if needed).
+    // Draws the whole picture afresh (target becomes a copy of the background if its
+    // size or format differ).
     void composeAll(QImage& target, const GlyfoGame& game);
     // Brings target, last drawn by this composer, to the game as it stands and returns
-    // the pixels that changed.
+    // a region holding every pixel that changed (rounded out to 16 x 16 cells).
     QRegion compose(QImage& target, const GlyfoGame& game);
 
 private:
@@ -47,6 +48,8 @@ private:
         friend bool operator==(const Sprite&, const Sprite&) = default;
     };
     void collect(const GlyfoGame& game, std::vector<Sprite>& sprites) const;
+    void findChangedAreas();
+    void indexColumns();
     void redraw(QImage& target, const QRect& area) const;
 
     QImage background_;
