@@ -9,6 +9,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
 
 namespace vandrel::glyfo {
 
@@ -119,6 +120,9 @@ const QImage& frmGlyfo::playfield() const { return picDisplay_->image(); }
 
 void frmGlyfo::onLoad()
 {
+    if (!fullScreen())
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - rect().center());
     game_.setSkill(skill());
     composer_.setBackground(BuildPlayfieldBackground(Pictures().picSky, Pictures().picGround));
     game_.load();

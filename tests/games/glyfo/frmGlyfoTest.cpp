@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -97,6 +98,9 @@ TEST_F(GlyfoWindow, LoadsIdleWithTheSkyTheFigureTheSequenceAndTheTexts)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Glyfo"));
     EXPECT_EQ(window->size(), QSize(640, 480));
+    // Centred as it was placed; the frame the platform adds afterwards may shift it a little.
+    const QPoint offCentre = window->frameGeometry().center() - window->screen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 4) << "the window opens centred on the screen";
     EXPECT_EQ(newGame->Caption(), QStringLiteral("Start the Game"));
     EXPECT_EQ(exitButton->Caption(), QStringLiteral("Exit"));
     EXPECT_FALSE(paused->isVisible());
