@@ -2,29 +2,21 @@
 // the 480 x 480 picture), and the pacing and CPU share of the real window playing at
 // Hard, beside the spinning wait the pack began with. Run it on a display (X11 or
 // Wayland): the offscreen platform's own repaints add stalls a desktop has not.
-#include "AppGlobals.h"
 #include "BundledFonts.h"
-#include "CpuTime.h"
+#include "GameWindowRun.h"
 #include "GlyfoGame.h"
 #include "GlyfoPlayfield.h"
-#include "LauncherSettings.h"
 #include "PacingReference.h"
 #include "Random.h"
 #include "SharedPictures.h"
-#include "ctrl_SkinableButton.h"
 #include "frmGlyfo.h"
-#include "frmVandrel.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QPointer>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 using namespace vandrel;
@@ -32,13 +24,6 @@ using namespace vandrel::glyfo;
 using pacing::Clock;
 
 namespace {
-
-double threadCpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 void report(const char* name, std::vector<double>& v)
 {
@@ -106,49 +91,20 @@ void keepFoodOffTheFigure(GlyfoGame& game)
 
 void benchWindow(double seconds)
 {
-    QTemporaryDir settingsDir;
-    frmVandrel launcher(std::make_unique<LauncherSettings>(settingsDir.filePath(QStringLiteral("bench.conf"))));
-    launcher.chooseSkill(2);
-    if (launcher.fullScreenChecked())
-        launcher.toggleFullScreen();
-    RunningGame = 1;
-    // Quitting closes the window, which deletes itself; the pointer notices.
-    QPointer<frmGlyfo> window = new frmGlyfo;
-    window->load();
-    window->show();
-
-    std::vector<Clock::time_point> starts;
-    QObject::connect(&window->frameLoop(), &FrameLoop::frameStarted, [&] {
-        starts.push_back(Clock::now());
-        keepFoodOffTheFigure(window->game());
-    });
-    double cpu0 = 0;
-    Clock::time_point wall0;
-    QTimer::singleShot(300, [&] {
-        cpu0 = cpuSeconds();
-        wall0 = Clock::now();
-        window->findChild<ctrl_SkinableButton*>(QStringLiteral("cmdNewg"))->click();
-    });
     bool ended = false;
-    QTimer::singleShot(300 + int(seconds * 1000), [&] {
-        ended = window->game().over();
-        QApplication::quit();
-    });
-    QApplication::exec();
-    const double cpu = cpuSeconds() - cpu0;
-    const double wall = std::chrono::duration<double>(Clock::now() - wall0).count();
-
-    const pacing::Figures window11 = pacing::measure(starts, kFrameTimeMs, cpu, wall);
-    std::printf("The window playing at Hard for %.1f s (%zu frames of %d ms), on the %s platform%s:\n", wall,
-                starts.size(), kFrameTimeMs, qPrintable(QGuiApplication::platformName()),
+    const GameWindowRun run = playAtHard<frmGlyfo>(
+        1, seconds, [](frmGlyfo& window) { keepFoodOffTheFigure(window.game()); },
+        [&](frmGlyfo& window) { ended = window.game().over(); });
+    std::printf("The window playing at Hard for %.1f s (%zu frames of %d ms), on the %s platform%s:\n", run.wallSeconds,
+                run.frameStarts.size(), kFrameTimeMs, qPrintable(QGuiApplication::platformName()),
                 ended ? " - the game ended early" : "");
     const auto print = [](const char* name, const pacing::Figures& f) {
         std::printf("  %-22s period error p50 %.3f ms   p99 %.3f ms   max %.3f ms   CPU %5.1f %% of one core\n", name,
                     f.p50ErrorMs, f.p99ErrorMs, f.maxErrorMs, 100.0 * f.cpuShare);
     };
-    print("Glyfo window", window11);
+    print("Glyfo window", pacing::measure(run.frameStarts, kFrameTimeMs, run.cpuSeconds, run.wallSeconds));
     std::fflush(stdout);
-    print("spinning wait (ref.)", pacing::runSpinningWait(kFrameTimeMs, int(starts.size())));
+    print("spinning wait (ref.)", pacing::runSpinningWait(kFrameTimeMs, int(run.frameStarts.size())));
     std::fflush(stdout);
 }
 

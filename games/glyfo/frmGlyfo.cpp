@@ -5,6 +5,7 @@
 #include "Rounding.h"
 #include "SharedPictures.h"
 #include "Stage.h"
+#include "StageLabel.h"
 #include "ctrl_SkinableButton.h"
 
 #include <QKeyEvent>
@@ -27,30 +28,6 @@ QRect twips(int left, int top, int width, int height)
 {
     return {twipsToPixelsRounded(left), twipsToPixelsRounded(top), twipsToPixelsRounded(width),
             twipsToPixelsRounded(height)};
-}
-
-QFont makeFont(const QString& family, double points, bool bold)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-QLabel* makeLabel(Stage* stage, const QString& name, QRect place, QColor colour, const QFont& f,
-                  Qt::Alignment align = Qt::AlignLeft)
-{
-    auto* label = new QLabel(stage);
-    label->setObjectName(name);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    label->setWordWrap(true);
-    label->setAlignment(align | Qt::AlignTop);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    label->setFont(f);
-    stage->place(label, place);
-    return label;
 }
 
 // The pack's key codes: Esc, and the letters' own codes (K 75, L 76). Every other key
