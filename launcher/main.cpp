@@ -2,6 +2,7 @@
 #include "LauncherSettings.h"
 #include "SingleInstance.h"
 #include "frmVandrel.h"
+#include "frmBounzo.h"
 #include "frmGlyfo.h"
 #include "frmTervana.h"
 #include "frmZumpel.h"
@@ -10,6 +11,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+
+#include <cstdio>
 
 using namespace vandrel;
 
@@ -28,6 +31,7 @@ void registerGames()
 {
     frmVandrel::registerGame(0, openGame<zumpel::frmZumpel>);
     frmVandrel::registerGame(1, openGame<glyfo::frmGlyfo>);
+    frmVandrel::registerGame(3, openGame<bounzo::frmBounzo>);
     // The board game follows none of the arcade contract: it loads as it is made.
     frmVandrel::registerGame(5, [] { return static_cast<QWidget*>(new board::frmTervana); });
 }
@@ -54,7 +58,11 @@ int main(int argc, char** argv)
     registerBundledFonts();
 
     SingleInstance instance;
-    if (!instance.tryAcquire()) {
+    const SingleInstance::Outcome guard = instance.tryAcquire();
+    if (guard == SingleInstance::Outcome::Unavailable)
+        std::fprintf(stderr, "vandrel-pack: cannot create %s; running without the single-instance guard\n",
+                     qPrintable(SingleInstance::defaultLockPath()));
+    if (guard == SingleInstance::Outcome::AlreadyRunning) {
         auto* warning = new QMessageBox(QMessageBox::Warning, QStringLiteral("Vandrel Pack"),
                                         QStringLiteral("Previous instance of Vandrel Pack is already running!"),
                                         QMessageBox::Ok);
