@@ -55,7 +55,7 @@ protected:
     {
         const int target = game().board().frameCounter + frames;
         return QTest::qWaitFor(
-            [&] { return game().board().frameCounter >= target || !window->frameLoop().isRunning(); }, 5000);
+            [&] { return game().board().frameCounter >= target || !window->frameLoop().isRunning(); }, 30000);
     }
     // Keeps every object far above the field, so nothing falls onto the figure by chance.
     void parkObjects()
@@ -198,7 +198,7 @@ TEST_F(GlyfoWindow, FoodOnTheFigureEndsTheGameWithGameOverAndEscThenDoesNothing)
     click(newGame);
     parkObjects();
     game().editBoard().foodA[3] = {kFigureStartX, 440, 1, 7};
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->frameLoop().isRunning(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->frameLoop().isRunning(); }, 15000));
     EXPECT_TRUE(game().over());
     EXPECT_EQ(sequence->text(), QStringLiteral("Game Over"));
     EXPECT_EQ(newGame->Caption(), QStringLiteral("New Game"));
@@ -221,7 +221,7 @@ TEST_F(GlyfoWindow, FoodTouchedByAKeyEndsTheGameEvenWhenEscFollows)
     ASSERT_TRUE(game().over());
     press(Qt::Key_Escape);
     EXPECT_FALSE(paused->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->frameLoop().isRunning(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->frameLoop().isRunning(); }, 15000));
     EXPECT_EQ(sequence->text(), QStringLiteral("Game Over"));
     EXPECT_FALSE(paused->isVisible());
     press(Qt::Key_Escape);

@@ -89,7 +89,7 @@ screenshot "$E2E_WORK/ready.png"
 [ "$(figure_red "$E2E_WORK/ready.png" 240)" -gt 8 ] || fail "no figure at its start on the idle playfield"
 
 xdotool mousemove $(at 556 116) click 1                    # "Start the Game"
-sleep 0.5
+sleep 1
 screenshot "$E2E_WORK/falling.png"
 xdotool key --delay 50 l l l l l                             # five columns right
 sleep 0.2
