@@ -5,6 +5,7 @@
 #include "SingleInstance.h"
 #include "frmVandrel.h"
 #include "frmBounzo.h"
+#include "frmGlyfo.h"
 #include "frmTervana.h"
 #include "frmTumbla.h"
 #include "frmZumpel.h"
@@ -33,6 +34,7 @@ QWidget* openGame()
 void registerGames()
 {
     frmVandrel::registerGame(0, openGame<zumpel::frmZumpel>);
+    frmVandrel::registerGame(1, openGame<glyfo::frmGlyfo>);
     frmVandrel::registerGame(2, openGame<tumbla::frmTumbla>);
     frmVandrel::registerGame(3, openGame<bounzo::frmBounzo>);
     // The board game follows none of the arcade contract: it loads as it is made.

@@ -38,6 +38,9 @@ QImage drawButtonSkin();
 // The game sprites, fifteen 16 x 16 frames side by side (Sprites.cpp).
 QImage drawSpriteStrip();
 
+// Glyfo's letter blocks A..E and digits 1..5, ten 16 x 16 tiles on pink (GlyfoArt.cpp).
+QImage drawGlyfoTiles();
+
 // Bounzo's pictures, 16 x 16 (BounzoArt.cpp): balls, paddle halves and the
 // diamond on magenta; the squares strip's empty (0) and half (1) squares opaque.
 QImage drawBounzoBall(bool blue);
