@@ -47,6 +47,10 @@ std::vector<Picture> drawBoardFlags();    // flag_<field>.png
 std::vector<Picture> drawBoardPieces();   // tokens, owner and mortgage marks, building strips, dice
 std::vector<Picture> drawTitleBarPieces();  // the board window's skinned title bar (BoardTitleBar.cpp)
 
+// The car game's road pieces, scenery, car, obstacles and marks, and the money
+// bag and rabbit (DrivingArt.cpp).
+std::vector<Picture> drawDrivingPictures();
+
 // The six sound-slot clips, 8-bit mono PCM (Sounds.cpp).
 std::vector<Clip> makeSoundClips();
 

@@ -77,7 +77,7 @@ void generate(const QString& outputDirectory)
         {"bp.png", assetgen::drawSpriteStrip(), 240, 16},
     };
     for (auto family : {assetgen::drawBoardFrame, assetgen::drawBoardFlags, assetgen::drawBoardPieces,
-                        assetgen::drawTitleBarPieces})
+                        assetgen::drawTitleBarPieces, assetgen::drawDrivingPictures})
         for (Picture& picture : family())
             pictures.push_back(std::move(picture));
     for (const Picture& picture : pictures)
