@@ -1,0 +1,514 @@
+#include "frmDriving.h"
+
+#include "EmbedSound.h"
+#include "GameSpeed.h"
+#include "LauncherSettings.h"
+#include "PictureBox.h"
+#include "Rounding.h"
+#include "Stage.h"
+#include "Surfaces.h"
+#include "ctrl_SkinableButton.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <cstring>
+
+namespace vandrel::driving {
+
+namespace {
+
+constexpr int kGameIndex = 4;
+const QColor kGrass(204, 255, 204);
+const QString kStartCaption = QStringLiteral("Start the Game");
+const QString kNewGameCaption = QStringLiteral("New Game");
+const QString kSpeedKey = QStringLiteral("Speed");
+
+// A place given in twips, in stage pixels.
+QRect twips(int x, int y, int width, int height)
+{
+    const int left = twipsToPixelsRounded(x);
+    const int top = twipsToPixelsRounded(y);
+    return QRect(left, top, twipsToPixelsRounded(x + width) - left, twipsToPixelsRounded(y + height) - top);
+}
+
+QFont makeFont(const QString& family, double points, bool bold)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QFont comic(double points, bool bold = true) { return makeFont(QStringLiteral("Comic Sans MS"), points, bold); }
+
+QWidget* makePanel(Stage* stage, QWidget* parent, const QString& name, const QRect& place, QColor background)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, background);
+    panel->setPalette(palette);
+    stage->place(panel, place);
+    return panel;
+}
+
+// A transparent label; its place is relative to its panel. Without a size it
+// takes what its text needs.
+QLabel* makeLabel(Stage* stage, QWidget* parent, const QString& name, const QString& text, QPoint at,
+                  QColor colour, const QFont& font, QSize size = {})
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setFont(font);
+    if (!size.isValid())
+        size = label->sizeHint();
+    stage->place(label, QRect(at, size));
+    return label;
+}
+
+// A line drawn between two points of its parent, as a one-pixel-high frame.
+class Line : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::black);
+    }
+};
+
+// The pack's key codes for the keys Driving listens to.
+int keyCode(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        return kKeyEsc;
+    case Qt::Key_K:
+    case Qt::Key_L:
+    case Qt::Key_W:
+    case Qt::Key_S:
+        return event->key();
+    default:
+        return -1;
+    }
+}
+
+QImage picture(const char* name) { return QImage(QStringLiteral(":/assets/") + QLatin1String(name)); }
+
+} // namespace
+
+const QString frmDriving::kHelpText = QStringLiteral(
+    "Drive a car on unlimited road without opponent cars. Collect the bags and recovery tools, avoid the bombs and "
+    "rabbits.\r\nKeyboard keys are:\r\n     W accelerate         S deaccelerate        <ESC> toggle this menu\r     K "
+    "left                       L right\r");
+
+frmDriving::frmDriving(std::unique_ptr<LauncherSettings> settings, QWidget* parent)
+    : GameWindow(kGameIndex, QSize(kScreenWidth, kScreenHeight), kGrass, parent),
+      game_(random_, [](int slot) { PlaySlot(static_cast<unsigned char>(slot)); }),
+      settings_(settings ? std::move(settings) : std::make_unique<LauncherSettings>())
+{
+    setObjectName(QStringLiteral("frmDriving"));
+    setWindowTitle(QStringLiteral("Driving"));
+
+    picDisplay_ = new PictureBox(stage());
+    picDisplay_->setObjectName(QStringLiteral("picDisplay"));
+    picDisplay_->setAccessibleName(QStringLiteral("Road"));
+    picDisplay_->setFocusPolicy(Qt::StrongFocus);
+    stage()->place(picDisplay_, QRect(0, 0, kScreenWidth, kScreenHeight));
+
+    buildStatusPanel();
+    buildMenuPanel();
+    buildGameOverPanel();
+}
+
+frmDriving::~frmDriving() = default;
+
+void frmDriving::buildStatusPanel()
+{
+    picStatus_ = makePanel(stage(), stage(), QStringLiteral("picStatus"), twips(120, 120, 3255, 315), QColor(192, 255, 255));
+    lblStatus_ = makeLabel(stage(), picStatus_, QStringLiteral("lblStatus"), QString(), QPoint(0, 0), QColor(0, 0, 255), comic(9),
+                           picStatus_->size());
+    lblStatus_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblStatus_->setAccessibleName(QStringLiteral("Status"));
+    picStatus_->hide();
+}
+
+void frmDriving::buildMenuPanel()
+{
+    picHelp_ = makePanel(stage(), stage(), QStringLiteral("picHelp"), twips(3240, 2400, 5475, 3495), QColor(128, 255, 255));
+    // The white title lies on a blue copy shifted by two pixels: its shadow.
+    makeLabel(stage(), picHelp_, QStringLiteral("lblTitle(1)"), QStringLiteral("Driving"), twips(225, 105, 0, 0).topLeft(),
+              QColor(0, 0, 255), comic(24));
+    makeLabel(stage(), picHelp_, QStringLiteral("lblTitle(2)"), QStringLiteral("Driving"), twips(255, 135, 0, 0).topLeft(),
+              Qt::white, comic(24));
+
+    Stage* area = stage();
+    cmdStart_ = new ctrl_SkinableButton(picHelp_);
+    cmdStart_->setObjectName(QStringLiteral("cmdStart"));
+    cmdStart_->setCaption(kStartCaption);
+    area->place(cmdStart_, twips(3120, 120, 2175, 360));
+    cmdExit_ = new ctrl_SkinableButton(picHelp_);
+    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit_->setCaption(QStringLiteral("Exit"));
+    area->place(cmdExit_, twips(3120, 480, 2175, 360));
+    connect(cmdStart_, &ctrl_SkinableButton::Click, this, &frmDriving::startClicked);
+    connectExit(cmdExit_);
+
+    const QRect helpPlace = twips(120, 1280, 5175, 1455);
+    lblHelp_ = makeLabel(stage(), picHelp_, QStringLiteral("lblHelp"), QString(), helpPlace.topLeft(), QColor(0, 0, 255),
+                         comic(8.25, false), helpPlace.size());
+    lblHelp_->setWordWrap(true);
+    lblHelp_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    makeLabel(stage(), picHelp_, QStringLiteral("lblZero1"), QStringLiteral("GAME SPEED:"), twips(240, 2890, 0, 0).topLeft(),
+              Qt::black, comic(9));
+    // The speed box: a small yellow box between the caption and the scroll bar.
+    const QRect speedBox = twips(1560, 2890, 345, 255);
+    auto* picGameSpeed = makePanel(stage(), picHelp_, QStringLiteral("picGameSpeed"), speedBox, QColor(255, 255, 192));
+    lblGameSpeed_ = makeLabel(stage(), picGameSpeed, QStringLiteral("lblGameSpeed"), QString(), QPoint(0, 0), Qt::black,
+                              makeFont(QStringLiteral("Arial"), 8.25, true), speedBox.size());
+    lblGameSpeed_->setAlignment(Qt::AlignCenter);
+    lblGameSpeed_->setAccessibleName(QStringLiteral("Game speed"));
+
+    vScrollbar_ = new QScrollBar(Qt::Vertical, picHelp_);
+    vScrollbar_->setObjectName(QStringLiteral("VScrollbar"));
+    vScrollbar_->setAccessibleName(QStringLiteral("Game speed"));
+    vScrollbar_->setRange(kSpeedValueMin, kSpeedValueMax);
+    vScrollbar_->setValue(kDefaultSpeedValue);
+    vScrollbar_->setFocusPolicy(Qt::NoFocus);
+    area->place(vScrollbar_, twips(1920, 2890, 255, 255));
+    connect(vScrollbar_, &QScrollBar::valueChanged, this, &frmDriving::speedChanged);
+
+    cmdSave_ = new QPushButton(QStringLiteral("Save"), picHelp_);
+    cmdSave_->setObjectName(QStringLiteral("cmdSave"));
+    cmdSave_->setFont(makeFont(QStringLiteral("Arial"), 8.25, true));
+    cmdSave_->setFocusPolicy(Qt::NoFocus);
+    area->place(cmdSave_, twips(2160, 2890, 615, 255));
+    connect(cmdSave_, &QPushButton::clicked, this, &frmDriving::saveClicked);
+    picHelp_->hide();
+}
+
+void frmDriving::buildGameOverPanel()
+{
+    picGameOver_ = makePanel(stage(), stage(), QStringLiteral("picGameOver"), twips(3240, 2400, 5475, 3495), QColor(255, 255, 192));
+    QWidget* panel = picGameOver_;
+    const QColor darkBlue(0, 0, 192);
+    const auto at = [](int x, int y) { return twips(x, y, 0, 0).topLeft(); };
+    // Value labels get room for long numbers.
+    const QSize valueSize(150, 20);
+    makeLabel(stage(), panel, QStringLiteral("lblZero2(0)"), QStringLiteral("GAME OVER, DAMAGE 100%"), at(1200, 240),
+              QColor(192, 0, 0), comic(11.25));
+    makeLabel(stage(), panel, QStringLiteral("lblZero3"), QStringLiteral("ROAD SCORE"), at(360, 840), Qt::black, comic(9));
+    lblRoadScore_ = makeLabel(stage(), panel, QStringLiteral("lblRoadScore"), QStringLiteral("ROAD SCORE"), at(3000, 840),
+                              darkBlue, comic(9), valueSize);
+
+    auto* imgMoney = new QLabel(panel);
+    imgMoney->setObjectName(QStringLiteral("imgMoney"));
+    imgMoney->setAccessibleName(QStringLiteral("Money bags"));
+    imgMoney->setScaledContents(true);
+    stage()->place(imgMoney, QRect(at(360, 1200), QSize(kCell, kCell)));
+    lblMoneyCount_ = makeLabel(stage(), panel, QStringLiteral("lblMoneyCount"), QStringLiteral("AMOUNT"), at(1080, 1440),
+                               Qt::black, comic(9), valueSize);
+    lblMoneyScore_ = makeLabel(stage(), panel, QStringLiteral("lblMoneyScore"), QStringLiteral("AMOUNT"), at(3000, 1440),
+                               darkBlue, comic(9), valueSize);
+
+    auto* imgBunny = new QLabel(panel);
+    imgBunny->setObjectName(QStringLiteral("imgBunny"));
+    imgBunny->setAccessibleName(QStringLiteral("Rabbits"));
+    imgBunny->setScaledContents(true);
+    stage()->place(imgBunny, QRect(at(360, 1920), QSize(kCell, kCell)));
+    lblBunnyCount_ = makeLabel(stage(), panel, QStringLiteral("lblBunnyCount"), QStringLiteral("AMOUNT"), at(1080, 2040),
+                               Qt::black, comic(9), valueSize);
+    lblBunnyScore_ = makeLabel(stage(), panel, QStringLiteral("lblBunnyScore"), QStringLiteral("AMOUNT"), at(3000, 2040),
+                               darkBlue, comic(9), valueSize);
+
+    auto* line = new Line(panel);
+    line->setObjectName(QStringLiteral("Line1"));
+    stage()->place(line, QRect(at(2640, 2400), at(4560, 2400)));
+    makeLabel(stage(), panel, QStringLiteral("lblZero4"), QStringLiteral("TOTAL SCORE"), at(720, 2640), QColor(0, 128, 0),
+              comic(9.75));
+    lblTotalScore_ = makeLabel(stage(), panel, QStringLiteral("lblTotalScore"), QStringLiteral("AMOUNT"), at(3000, 2640),
+                               QColor(192, 0, 192), comic(9), valueSize);
+
+    cmdOK_ = new ctrl_SkinableButton(panel);
+    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK_->setCaption(QStringLiteral("OK"));
+    stage()->place(cmdOK_, twips(4685, 3030, 670, 360));
+    connect(cmdOK_, &ctrl_SkinableButton::Click, this, &frmDriving::startClicked);
+    picGameOver_->hide();
+}
+
+void frmDriving::loadPictures()
+{
+    sravno_ = picture("driving_straight.png").convertToFormat(QImage::Format_RGB32);
+    sdesno_ = picture("driving_right.png").convertToFormat(QImage::Format_RGB32);
+    // The left curve is the right one seen in a mirror.
+    slijevo_ = sdesno_.mirrored(true, false);
+    const QImage nature = picture("driving_nature.png");
+    house_ = KeyedToAlpha(nature.copy(0, 0, kCell, kCell));
+    firTree_ = KeyedToAlpha(nature.copy(kCell, 0, kCell, kCell));
+    const QImage car = picture("driving_car.png");
+    for (int frame = 0; frame < 3; ++frame)
+        autic_[std::size_t(frame)] = KeyedToAlpha(car.copy(kCell * frame, 0, kCell, kCell));
+    imgMoneyPicture_ = KeyedToAlpha(picture("money.png"));
+    imgBunnyPicture_ = KeyedToAlpha(picture("bunny.png"));
+    ometalo_[Bomb] = KeyedToAlpha(picture("driving_bomb.png"));
+    ometalo_[Tools] = KeyedToAlpha(picture("driving_tools.png"));
+    nemaga_[0] = KeyedToAlpha(picture("driving_cross.png"));
+    nemaga_[1] = KeyedToAlpha(picture("driving_flame.png"));
+    picGameOver_->findChild<QLabel*>(QStringLiteral("imgMoney"))->setPixmap(QPixmap::fromImage(imgMoneyPicture_));
+    picGameOver_->findChild<QLabel*>(QStringLiteral("imgBunny"))->setPixmap(QPixmap::fromImage(imgBunnyPicture_));
+}
+
+void frmDriving::onLoad()
+{
+    game_.setSkill(skill());
+    loadPictures();
+    blankSurface_ = MakeSurface(kScreenWidth, kSegmentHeight);
+    blankSurface_.fill(kGrass);
+    for (QImage& surface : segSurface_)
+        surface = MakeSurface(kScreenWidth, kSegmentHeight);
+    picDisplay_->setImage(MakeSurface(kScreenWidth, kScreenHeight));
+    newGame();
+    picDisplay_->setFocus();
+}
+
+void frmDriving::onClosing()
+{
+    closing_ = true;
+    loop_.stop();
+}
+
+const QImage& frmDriving::roadView() const { return picDisplay_->image(); }
+
+void frmDriving::newGame()
+{
+    loop_.stop();
+    random_.reseedFromClock();
+    // The money bag and the rabbit are taken from the panel's pictures at each new game.
+    ometalo_[Money] = imgMoneyPicture_;
+    ometalo_[Rabbit] = imgBunnyPicture_;
+    lblHelp_->setText(QString(kHelpText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    game_.newGame();
+    readSpeedSetting();
+    shown_.valid = false;
+    drawFrame();
+    picStatus_->show();
+    showPhase();
+}
+
+void frmDriving::startClicked()
+{
+    if (game_.phase() != DrivingGame::Phase::Ready) {
+        // Back to ready: a new road, seeded afresh, and the stored speed again.
+        game_.editState().CarFrame = kCarStraight;
+        newGame();
+        return;
+    }
+    game_.start();
+    picDisplay_->setFocus();
+    showPhase();
+}
+
+void frmDriving::readSpeedSetting()
+{
+    const std::optional<QString> stored = settings_->text(kSpeedKey);
+    const std::optional<int> value = stored ? LauncherSettings::parseInteger(*stored) : std::optional<int>(kDefaultSpeedValue);
+    if (const std::optional<int> usable = usableSpeedValue(value))
+        vScrollbar_->setValue(*usable);
+    speedChanged(vScrollbar_->value());
+}
+
+void frmDriving::speedChanged(int value)
+{
+    game_.setBaseFrameTime(baseFrameTimeFor(value));
+    lblGameSpeed_->setText(QString::number(shownSpeed(value)));
+}
+
+void frmDriving::saveClicked() { settings_->writeText(kSpeedKey, QString::number(vScrollbar_->value())); }
+
+void frmDriving::showPhase()
+{
+    using Phase = DrivingGame::Phase;
+    const Phase phase = game_.phase();
+    const QString status = QString::fromStdString(game_.statusText());
+    if (lblStatus_->text() != status)
+        lblStatus_->setText(status);
+    const QString caption = phase == Phase::Ready ? kStartCaption : kNewGameCaption;
+    if (cmdStart_->Caption() != caption)
+        cmdStart_->setCaption(caption);
+    picHelp_->setVisible(phase == Phase::Ready || phase == Phase::Paused);
+    if (phase == Phase::Over && !picGameOver_->isVisible()) {
+        showFinalScores();
+        picGameOver_->show();
+    } else if (phase != Phase::Over) {
+        picGameOver_->hide();
+    }
+    if (phase != Phase::Driving) {
+        loop_.stop();
+        return;
+    }
+    loop_.setStepTime(game_.frameTimeMs());
+    if (!loop_.isRunning() && !closing_)
+        loop_.start(game_.frameTimeMs(), 1, [this](int) { step(); });
+}
+
+void frmDriving::showFinalScores()
+{
+    const FinalScores& scores = game_.finalScores();
+    lblRoadScore_->setText(QString::number(scores.roadScore));
+    lblMoneyCount_->setText(QString::number(scores.moneyCount));
+    lblMoneyScore_->setText(QString::number(scores.moneyScore));
+    lblBunnyCount_->setText(QString::number(scores.bunnyCount));
+    lblBunnyScore_->setText(QString::number(scores.bunnyScore));
+    lblTotalScore_->setText(QString::number(scores.totalScore));
+}
+
+void frmDriving::step()
+{
+    if (closing_)
+        return;
+    if (game_.frame())
+        drawFrame();
+    showPhase();
+}
+
+void frmDriving::keyPressEvent(QKeyEvent* event)
+{
+    const int key = keyCode(event);
+    if (key < 0) {
+        GameWindow::keyPressEvent(event);
+        return;
+    }
+    // A held Esc would pause and resume in turn; K and L repeat on purpose: each
+    // repeat steers two pixels more.
+    if (key == kKeyEsc && event->isAutoRepeat())
+        return;
+    if (game_.handleKey(key))
+        drawFrame();
+    showPhase();
+}
+
+void frmDriving::keyReleaseEvent(QKeyEvent* event)
+{
+    const int key = keyCode(event);
+    // A held key repeats as release-press pairs; only the real release lets go.
+    if (key < 0 || event->isAutoRepeat()) {
+        GameWindow::keyReleaseEvent(event);
+        return;
+    }
+    game_.keyUp(key);
+}
+
+// ---- drawing ----
+
+void frmDriving::drawArt(QPainter& painter, const PlacedArt& art) const
+{
+    const QImage* image = nullptr;
+    switch (art.art) {
+    case Art::Straight: image = &sravno_; break;
+    case Art::RightCurve: image = &sdesno_; break;
+    case Art::LeftCurve: image = &slijevo_; break;
+    case Art::House: image = &house_; break;
+    case Art::FirTree: image = &firTree_; break;
+    case Art::Money: image = &ometalo_[Money]; break;
+    case Art::Bomb: image = &ometalo_[Bomb]; break;
+    case Art::Rabbit: image = &ometalo_[Rabbit]; break;
+    case Art::Tools: image = &ometalo_[Tools]; break;
+    case Art::Cross: image = &nemaga_[0]; break;
+    case Art::Flame: image = &nemaga_[1]; break;
+    }
+    painter.drawImage(art.x, art.y, *image);
+}
+
+void frmDriving::drawSegment(int s)
+{
+    const Segment& segment = game_.state().segments[std::size_t(s)];
+    QImage& surface = segSurface_[std::size_t(s)];
+    std::memcpy(surface.bits(), blankSurface_.constBits(), std::size_t(surface.sizeInBytes()));
+    QPainter painter(&surface);
+    for (const PlacedArt& art : segment.art)
+        drawArt(painter, art);
+}
+
+void frmDriving::copyRoadView(const QRect& screenRect)
+{
+    QImage& view = picDisplay_->picture();
+    const QRect target = screenRect & view.rect();
+    for (int s = 0; s < 2; ++s) {
+        const int top = game_.state().segments[std::size_t(s)].top;
+        const QRect part = target & QRect(0, top, kScreenWidth, kSegmentHeight);
+        if (part.isEmpty())
+            continue;
+        const QImage& surface = segSurface_[std::size_t(s)];
+        const std::size_t bytes = std::size_t(part.width()) * sizeof(QRgb);
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            std::memcpy(view.scanLine(y) + part.left() * int(sizeof(QRgb)),
+                        surface.constScanLine(y - top) + part.left() * int(sizeof(QRgb)), bytes);
+    }
+}
+
+QRect frmDriving::carRect() const { return QRect(game_.state().CarX, kCarTop, kCell, kCell); }
+
+void frmDriving::drawFrame()
+{
+    const DrivingState& state = game_.state();
+    QRegion changed;
+    bool wholeView = !shown_.valid;
+    for (int s = 0; s < 2; ++s) {
+        const Segment& segment = state.segments[std::size_t(s)];
+        const auto i = std::size_t(s);
+        if (segment.generation != shown_.generation[i]) {
+            drawSegment(s);
+            shown_.generation[i] = segment.generation;
+            shown_.art[i] = segment.art.size();
+            wholeView = true;
+        } else if (segment.art.size() > shown_.art[i]) {
+            // Marks over hit obstacles: drawn onto the segment where they lie.
+            QPainter painter(&segSurface_[i]);
+            for (std::size_t k = shown_.art[i]; k < segment.art.size(); ++k) {
+                const PlacedArt& art = segment.art[k];
+                drawArt(painter, art);
+                changed += QRect(art.x, art.y + segment.top, kCell, kCell);
+            }
+            shown_.art[i] = segment.art.size();
+        }
+        if (segment.top != shown_.top[i])
+            wholeView = true;
+        shown_.top[i] = segment.top;
+    }
+    const bool carChanged = state.CarX != shown_.carX || state.CarFrame != shown_.carFrame;
+    if (wholeView) {
+        changed = QRect(0, 0, kScreenWidth, kScreenHeight);
+    } else if (carChanged) {
+        changed += QRect(shown_.carX, kCarTop, kCell, kCell);
+        changed += carRect();
+    }
+    if (changed.isEmpty())
+        return;
+    for (const QRect& rect : changed)
+        copyRoadView(rect);
+    if (changed.intersects(carRect())) {
+        QPainter painter(&picDisplay_->picture());
+        painter.setClipRegion(changed);
+        painter.drawImage(carRect().topLeft(), autic_[std::size_t(state.CarFrame)]);
+    }
+    shown_.carX = state.CarX;
+    shown_.carFrame = state.CarFrame;
+    shown_.valid = true;
+    picDisplay_->markChanged(changed);
+}
+
+} // namespace vandrel::driving
