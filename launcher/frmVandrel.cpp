@@ -101,6 +101,7 @@ frmVandrel::frmVandrel(std::unique_ptr<LauncherSettings> settings, QWidget* pare
     : QMainWindow(parent), settings_(std::move(settings))
 {
     launcherInstance = this;
+    GameHost::install(this);
     setObjectName(QStringLiteral("frmVandrel"));
     setWindowTitle(QStringLiteral("Vandrel Pack v1.93"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -109,10 +110,9 @@ frmVandrel::frmVandrel(std::unique_ptr<LauncherSettings> settings, QWidget* pare
     setCursor(QCursor(QPixmap(QStringLiteral(":/assets/cursor.png")), 0, 0));
 
     FrameTimer = std::make_unique<PerformanceTimer>();
-    preparePictures();
     createSoundSlots();
 
-    auto* backdrop = new Backdrop(pictures_.picBounzoBck, this);
+    auto* backdrop = new Backdrop(Pictures().picBounzoBck, this);
     backdrop->setObjectName(QStringLiteral("frmVandrelClient"));
     backdrop->setFixedSize(twipsToPixelsRounded(3675), twipsToPixelsRounded(1395));
     setCentralWidget(backdrop);
@@ -130,6 +130,7 @@ frmVandrel::frmVandrel(std::unique_ptr<LauncherSettings> settings, QWidget* pare
 frmVandrel::~frmVandrel()
 {
     SoundSlots::detachAll();
+    GameHost::uninstall(this);
     if (launcherInstance == this)
         launcherInstance = nullptr;
 }
@@ -197,24 +198,6 @@ void frmVandrel::buildMenu()
     QAction* home = menuBar()->addAction(QStringLiteral("HomePage"));
     home->setObjectName(QStringLiteral("hpg"));
     connect(home, &QAction::triggered, this, &frmVandrel::openHomePage);
-}
-
-void frmVandrel::preparePictures()
-{
-    pictures_.picSky = QImage(QStringLiteral(":/assets/sky.png")).convertToFormat(QImage::Format_RGB32);
-    pictures_.picForTumbla = QImage(QStringLiteral(":/assets/fortumbla.png")).convertToFormat(QImage::Format_RGB32);
-    pictures_.picGround = QImage(350, 30, QImage::Format_RGB32);
-    pictures_.picGround.fill(QColor(255, 255, 192));
-    {
-        QPainter painter(&pictures_.picGround);
-        painter.drawImage(0, 0, QImage(QStringLiteral(":/assets/ground.png")));
-    }
-    TileGround(pictures_.picGround);
-    BuildBackground(pictures_.picBounzoBck, pictures_.picSky, 2, 3, pictures_.picGround);
-    BuildBackground(pictures_.picTumblaBck, pictures_.picForTumbla, 5, 5, pictures_.picGround);
-    pictures_.imgFire = KeyedToAlpha(QImage(QStringLiteral(":/assets/fire.png")));
-    pictures_.imgFlower = KeyedToAlpha(QImage(QStringLiteral(":/assets/flower.png")));
-    pictures_.imgSquare = KeyedToAlpha(QImage(QStringLiteral(":/assets/square.png")));
 }
 
 void frmVandrel::createSoundSlots()
@@ -302,27 +285,6 @@ void frmVandrel::closeEvent(QCloseEvent* event)
     event->accept();
     if (!gameWindow_)
         QCoreApplication::quit();
-}
-
-void EndProgram()
-{
-    if (ShuttingDown)
-        return;
-    ShuttingDown = true;
-    frmVandrel* launcher = frmVandrel::instance();
-    QList<QPointer<QWidget>> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget != launcher && !widget->parentWidget())
-            windows.append(widget);
-    }
-    for (const QPointer<QWidget>& window : windows) {
-        if (window)
-            window->close();
-    }
-    FrameTimer.reset();
-    if (launcher)
-        launcher->close();
-    QCoreApplication::exit(0);
 }
 
 } // namespace vandrel

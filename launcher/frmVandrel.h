@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QImage>
+#include "GameHost.h"
+#include "SharedPictures.h"
+
 #include <QMainWindow>
 #include <array>
 #include <functional>
@@ -15,21 +17,10 @@ namespace vandrel {
 class EmbedSound;
 class LauncherSettings;
 
-// The pictures the launcher prepares once and every game may draw with.
-struct SharedPictures {
-    QImage picSky;
-    QImage picGround;
-    QImage picForTumbla;
-    QImage picBounzoBck;
-    QImage picTumblaBck;
-    QImage imgFire;
-    QImage imgFlower;
-    QImage imgSquare;
-};
-
 // The launcher: offers the six games, keeps the three options in the check
-// marks of its menu, holds the shared pictures and the six sound slots.
-class frmVandrel : public QMainWindow {
+// marks of its menu, prepares the shared pictures and holds the six sound slots.
+// It is the games' host: they read its options and end the program through it.
+class frmVandrel : public QMainWindow, public GameHost {
     Q_OBJECT
 public:
     static constexpr int kGameCount = 6;
@@ -40,7 +31,7 @@ public:
     explicit frmVandrel(std::unique_ptr<LauncherSettings> settings, QWidget* parent = nullptr);
     ~frmVandrel() override;
 
-    // The launcher while it exists, for the games' contract and the shared pictures.
+    // The launcher while it exists.
     static frmVandrel* instance();
 
     static void registerGame(int index, GameFactory factory);
@@ -54,12 +45,13 @@ public:
     void openHomePage();
 
     // The options as the check marks show them.
-    bool fullScreenChecked() const;
-    bool penguinChecked() const;
+    bool fullScreenChecked() const override;
+    bool penguinChecked() const override;
     // Index of the last checked skill item, Medium when none is.
-    int skill() const;
+    int skill() const override;
+    QWidget* hostWindow() override { return this; }
 
-    const SharedPictures& pictures() const { return pictures_; }
+    const SharedPictures& pictures() const { return Pictures(); }
     QWidget* gameWindow() const { return gameWindow_; }
 
     static const char* const kHomePage;
@@ -69,12 +61,10 @@ protected:
 
 private:
     void buildMenu();
-    void preparePictures();
     void restoreOptions();
     void createSoundSlots();
 
     std::unique_ptr<LauncherSettings> settings_;
-    SharedPictures pictures_;
     QLabel* lblHelp_ = nullptr;
     QLabel* lblNote_ = nullptr;
     std::array<QAction*, kGameCount> cp_{};
@@ -84,10 +74,5 @@ private:
     std::array<EmbedSound*, 6> sounds_{};
     QWidget* gameWindow_ = nullptr;
 };
-
-// Ends the program from a game: closes every window but the launcher (their
-// close handlers call back here and return at once), drops FrameTimer, closes
-// the launcher and leaves the event loop.
-void EndProgram();
 
 } // namespace vandrel

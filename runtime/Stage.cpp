@@ -1,6 +1,5 @@
 #include "Stage.h"
 
-#include <QPainter>
 #include <cmath>
 
 namespace vandrel {
@@ -90,35 +89,6 @@ double Stage::scaleOf(const QWidget* widget)
 {
     const Stage* stage = of(widget);
     return stage ? stage->scale() : 1.0;
-}
-
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void PictureBox::setImage(const QImage& image)
-{
-    image_ = image;
-    update();
-}
-
-QPoint PictureBox::toImage(const QPointF& widgetPoint) const
-{
-    if (width() <= 0 || height() <= 0)
-        return {};
-    return QPoint(int(std::floor(widgetPoint.x() * image_.width() / width())),
-                  int(std::floor(widgetPoint.y() * image_.height() / height())));
-}
-
-void PictureBox::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (image_.isNull())
-        painter.fillRect(rect(), palette().window());
-    else
-        painter.drawImage(rect(), image_);
 }
 
 } // namespace vandrel

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFont>
-#include <QImage>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -46,24 +45,6 @@ private:
     double scale_ = 1.0;
     // Children may be deleted at any time; QPointer lets their entries lapse.
     std::vector<Placement> placements_;
-};
-
-// A picture box that keeps what is drawn on it: shows its image scaled to the
-// widget without smoothing, so pixel art stays sharp at any scale.
-class PictureBox : public QWidget {
-    Q_OBJECT
-public:
-    explicit PictureBox(QWidget* parent = nullptr);
-    void setImage(const QImage& image);
-    const QImage& image() const { return image_; }
-    // Maps a point of the widget to a pixel of the image.
-    QPoint toImage(const QPointF& widgetPoint) const;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QImage image_;
 };
 
 } // namespace vandrel

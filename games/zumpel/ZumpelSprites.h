@@ -3,6 +3,10 @@
 #include "ZumpelBoard.h"
 
 #include <QImage>
+#include <QRegion>
+
+#include <array>
+#include <vector>
 
 namespace vandrel::zumpel {
 
@@ -19,18 +23,42 @@ class ZumpelGame;
 
 // Composes the playfield as the game stands: the empty field, fire, the foods
 // not caught, the penguin (when it plays) and the figure, in that order.
-// The field with its fire is kept between sub-steps: fire changes at most
-// twice a frame, the moving pieces every sub-step.
+//
+// composeChanges() keeps a draw state (which cells burn and where each piece
+// was drawn) and redraws only what differs from it: the cells whose fire came
+// or went and the old and new places of the pieces that moved. compose()
+// draws everything; it is the reference the changes are checked against.
 class PlayfieldComposer {
 public:
     explicit PlayfieldComposer(QImage emptyField = {});
     void setEmptyField(const QImage& emptyField);
+
     void compose(QImage& target, const ZumpelGame& game);
+    // Brings target from the last state it was composed in to the game's
+    // state; returns the pixels it changed. The first call, and the first
+    // after forget(), draws the whole field.
+    QRegion composeChanges(QImage& target, const ZumpelGame& game);
+    // target was drawn by somebody else: the next composeChanges() starts over.
+    void forget() { drawn_ = false; }
 
 private:
+    struct Piece {
+        int frame;
+        int x;
+        int y;
+        friend bool operator==(const Piece&, const Piece&) = default;
+    };
+    using BurningCells = std::array<std::array<bool, kGridCells>, kGridCells>;
+
+    // Brings the field with its fire up to date; returns the cells that changed.
+    QRegion updateFire(const FireGrid& fire);
+    static std::vector<Piece> piecesOf(const ZumpelGame& game);
+
     QImage emptyField_;
     QImage fieldWithFire_;
-    FireGrid fireDrawn_;
+    BurningCells burning_{};
+    std::vector<Piece> piecesDrawn_;
+    bool drawn_ = false;
 };
 
 } // namespace vandrel::zumpel

@@ -2,6 +2,7 @@
 
 #include "AppGlobals.h"
 #include "EmbedSound.h"
+#include "PictureBox.h"
 #include "Stage.h"
 #include "Surfaces.h"
 #include "ZumpelSprites.h"
@@ -120,7 +121,6 @@ void frmZumpel::onLoad()
     lblHelp_->setText(QString(kHelpText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     background_ = MakeSurface(480, 480);
     background_.fill(kPlayfieldColour);
-    backBuffer_ = MakeSurface(480, 480);
     composer_.setEmptyField(background_);
     resetBoard();
 }
@@ -144,6 +144,7 @@ void frmZumpel::resetBoard()
         DrawSprite(painter, kFigureFacingLeft, kFigureStartX, kFigureStartY);
     }
     picDisplay_->setImage(picture);
+    composer_.forget();
 }
 
 void frmZumpel::newGameClicked()
@@ -188,11 +189,10 @@ void frmZumpel::subStep(int n)
         showClock();
     }
     game_.moveSubStep(n);
-    composer_.compose(backBuffer_, game_);
+    picDisplay_->markChanged(composer_.composeChanges(picDisplay_->picture(), game_));
     // The picture of the last sub-step shows the pieces as they met, before catching.
     if (n == kSubSteps - 1)
         game_.endFrame();
-    picDisplay_->setImage(backBuffer_);
     // A won game, or a pause completing its frame, ends the loop with the frame.
     if (n == kSubSteps - 1 && !game_.running())
         loop_.stop();

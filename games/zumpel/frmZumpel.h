@@ -51,7 +51,6 @@ private:
     bool closing_ = false;
 
     QImage background_;
-    QImage backBuffer_;
     PlayfieldComposer composer_;
 
     PictureBox* picDisplay_ = nullptr;

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
-using vandrel::PictureBox;
 using vandrel::Stage;
 
 TEST(Stage, ScalingReplacesChildrenAndTheirFonts)
@@ -25,15 +24,4 @@ TEST(Stage, ScalingReplacesChildrenAndTheirFonts)
     EXPECT_EQ(label->geometry(), QRect(488, 152, 137, 17));
     EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 8.25);
     EXPECT_EQ(stage.logicalGeometry(label), QRect(488, 152, 137, 17));
-}
-
-TEST(Stage, PictureBoxMapsWidgetPointsToImagePixels)
-{
-    Stage stage(QSize(640, 480));
-    auto* box = new PictureBox(&stage);
-    box->setImage(QImage(480, 480, QImage::Format_RGB32));
-    stage.place(box, QRect(0, 0, 480, 480));
-    stage.setScale(2.0);
-    EXPECT_EQ(box->toImage(QPointF(959.5, 3.9)), QPoint(479, 1));
-    EXPECT_DOUBLE_EQ(Stage::scaleOf(nullptr), 1.0);
 }

@@ -1,5 +1,7 @@
 #include "AppGlobals.h"
 #include "FrameLoop.h"
+#include "PictureBox.h"
+#include "Stage.h"
 #include "ZumpelSprites.h"
 #include "ctrl_SkinableButton.h"
 #include "frmZumpel.h"
@@ -170,6 +172,42 @@ TEST_F(ZumpelWindow, CatchingTheLastFoodEndsTheGameAndEscThenDoesNothing)
     EXPECT_FALSE(window->frameLoop().isRunning());
     EXPECT_EQ(time->text(), finalTime);
 }
+
+// The playfield is drawn piece by piece (only what moved or caught fire) and
+// repainted only where it changed; after a run of frames the screen must show
+// exactly what composing and scaling the whole field shows.
+class ZumpelPresentation : public ZumpelWindow, public ::testing::WithParamInterface<double> {};
+
+TEST_P(ZumpelPresentation, ScreenAfterPlayingEqualsTheWholeFieldComposedAndScaled)
+{
+    const double scale = GetParam();
+    window->stage()->setScale(scale);
+    auto* box = window->findChild<PictureBox*>(QStringLiteral("picDisplay"));
+    ASSERT_TRUE(box);
+    click(newGame);
+    // The figure walks right then down, laying fire the foods must run around.
+    press(Qt::Key_L);
+    ASSERT_TRUE(waitForFrames(6));
+    QTest::keyRelease(window, Qt::Key_L);
+    press(Qt::Key_S);
+    ASSERT_TRUE(waitForFrames(6));
+    QTest::keyRelease(window, Qt::Key_S);
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(paused->isVisible());
+    QTest::qWait(50);
+
+    QImage field(480, 480, QImage::Format_RGB32);
+    field.fill(QColor(192, 255, 255));
+    PlayfieldComposer reference(field);
+    QImage whole;
+    reference.compose(whole, window->game());
+    EXPECT_EQ(window->playfield().convertToFormat(QImage::Format_RGB32), whole.convertToFormat(QImage::Format_RGB32));
+    const QImage screen = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QSize scaled(int(480 * scale), int(480 * scale));
+    EXPECT_EQ(screen, whole.scaled(scaled, Qt::IgnoreAspectRatio, Qt::FastTransformation).convertToFormat(QImage::Format_RGB32));
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeScales, ZumpelPresentation, ::testing::Values(1.0, 2.0));
 
 TEST_F(ZumpelWindow, ClosingWhileTheLoopRunsStopsItAndEndsTheProgram)
 {

@@ -6,7 +6,6 @@
 namespace vandrel {
 
 class Stage;
-class ctrl_SkinableButton;
 
 // What every arcade game window shares with the launcher: the load guard,
 // the options read once from the launcher's menu, full screen, and that
@@ -26,8 +25,12 @@ public:
     bool fullScreen() const { return fullScreen_; }
     Stage* stage() const { return stage_; }
 
-    // Exit: closes the window, which ends the program.
-    void connectExit(ctrl_SkinableButton* exitButton);
+    // Exit: closes the window, which ends the program. Any button with a Click signal.
+    template <typename Button>
+    void connectExit(Button* exitButton)
+    {
+        connect(exitButton, &Button::Click, this, &QWidget::close);
+    }
 
     // The launcher's options as a game reads them at load (Medium and windowed
     // when there is no launcher).

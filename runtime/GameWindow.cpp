@@ -1,9 +1,8 @@
 #include "GameWindow.h"
 
 #include "AppGlobals.h"
+#include "GameHost.h"
 #include "Stage.h"
-#include "ctrl_SkinableButton.h"
-#include "frmVandrel.h"
 
 #include <QCloseEvent>
 #include <QScreen>
@@ -25,19 +24,19 @@ GameWindow::GameWindow(int gameIndex, QSize stageSize, QColor background, QWidge
 
 int GameWindow::launcherSkill()
 {
-    const frmVandrel* launcher = frmVandrel::instance();
+    const GameHost* launcher = GameHost::current();
     return launcher ? launcher->skill() : 1;
 }
 
 bool GameWindow::launcherFullScreen()
 {
-    const frmVandrel* launcher = frmVandrel::instance();
+    const GameHost* launcher = GameHost::current();
     return launcher && launcher->fullScreenChecked();
 }
 
 bool GameWindow::launcherPenguin()
 {
-    const frmVandrel* launcher = frmVandrel::instance();
+    const GameHost* launcher = GameHost::current();
     return !launcher || launcher->penguinChecked();
 }
 
@@ -65,11 +64,6 @@ bool GameWindow::load()
     loaded_ = true;
     onLoad();
     return true;
-}
-
-void GameWindow::connectExit(ctrl_SkinableButton* exitButton)
-{
-    connect(exitButton, &ctrl_SkinableButton::Click, this, &QWidget::close);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event)

@@ -1,0 +1,172 @@
+#include "PictureBox.h"
+#include "Stage.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using vandrel::PictureBox;
+using vandrel::Stage;
+
+namespace {
+
+QImage noisePicture(QSize size, quint32 seed)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y, 0xff000000u | random.bounded(0x1000000u));
+    return picture;
+}
+
+// A stage with one picture box on it, shown, at the given scale.
+struct ShownBox {
+    Stage stage{QSize(64, 48)};
+    PictureBox* box = new PictureBox(&stage);
+    QList<QRegion> paints;
+
+    explicit ShownBox(double scale, QImage picture)
+    {
+        box->setImage(picture);
+        stage.place(box, QRect(0, 0, 64, 48));
+        stage.setScale(scale);
+        stage.show();
+        QObject::connect(box, &PictureBox::painted, box, [] {});
+        box->installEventFilter(&recorder);
+        recorder.paints = &paints;
+        settle();
+    }
+
+    void settle()
+    {
+        QEventLoop loop;
+        QTimer::singleShot(std::chrono::duration_cast<std::chrono::milliseconds>(box->refreshInterval()) * 3, &loop,
+                           &QEventLoop::quit);
+        loop.exec();
+    }
+
+    struct PaintRecorder : QObject {
+        QList<QRegion>* paints = nullptr;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                paints->append(static_cast<QPaintEvent*>(event)->region());
+            return false;
+        }
+    } recorder;
+};
+
+// The box as it shows on screen, in device pixels.
+QImage shown(PictureBox* box) { return box->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+} // namespace
+
+TEST(PictureBox, MapsWidgetPointsToImagePixels)
+{
+    Stage stage(QSize(640, 480));
+    auto* box = new PictureBox(&stage);
+    box->setImage(QImage(480, 480, QImage::Format_RGB32));
+    stage.place(box, QRect(0, 0, 480, 480));
+    stage.setScale(2.0);
+    EXPECT_EQ(box->toImage(QPointF(959.5, 3.9)), QPoint(479, 1));
+}
+
+// Drawing a sequence of changes piece by piece must leave on screen exactly
+// what drawing the final picture whole shows, at whole and fractional scales.
+class PictureBoxChanges : public testing::TestWithParam<double> {};
+
+TEST_P(PictureBoxChanges, PiecewiseRepaintsShowWhatAWholeRepaintShows)
+{
+    const double scale = GetParam();
+    ShownBox piecewise(scale, noisePicture(QSize(64, 48), 1));
+    for (int step = 0; step < 6; ++step) {
+        const QRect changed(step * 9 % 50, step * 7 % 36, 12, 10);
+        QImage patch = noisePicture(changed.size(), 100 + quint32(step));
+        QPainter(&piecewise.box->picture()).drawImage(changed.topLeft(), patch);
+        piecewise.box->markChanged(changed);
+        piecewise.settle();
+    }
+    ShownBox whole(scale, piecewise.box->image().copy());
+    EXPECT_EQ(shown(piecewise.box), shown(whole.box));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, PictureBoxChanges, testing::Values(1.0, 2.0, 2.25, 1.5));
+
+TEST(PictureBox, WholeScalesMakeEveryPictureUnitAnEqualSquare)
+{
+    const QImage picture = noisePicture(QSize(64, 48), 2);
+    ShownBox shownBox(3.0, picture);
+    EXPECT_EQ(shown(shownBox.box), picture.scaled(picture.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+// At 2.25 a plain nearest-neighbour scaling draws a one-pixel line two or three
+// device pixels wide depending on where it lies; the line must keep the same
+// weight wherever it is.
+TEST(PictureBox, FractionalScalesKeepThinLinesEvenWherever)
+{
+    for (int x = 10; x < 20; ++x) {
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        for (int y = 0; y < 48; ++y)
+            picture.setPixel(x, y, qRgb(0, 0, 0));
+        ShownBox shownBox(2.25, picture);
+        const QImage screen = shown(shownBox.box);
+        double ink = 0;
+        for (int dx = 0; dx < screen.width(); ++dx)
+            ink += 1.0 - qRed(screen.pixel(dx, screen.height() / 2)) / 255.0;
+        EXPECT_NEAR(ink, 2.25, 0.15) << "line at x " << x;
+    }
+}
+
+TEST(PictureBox, RepaintsOnlyTheChangedRectangleScaled)
+{
+    ShownBox shownBox(2.0, noisePicture(QSize(64, 48), 3));
+    shownBox.paints.clear();
+    QPainter(&shownBox.box->picture()).fillRect(QRect(16, 8, 16, 16), Qt::red);
+    shownBox.box->markChanged(QRect(16, 8, 16, 16));
+    shownBox.settle();
+    ASSERT_FALSE(shownBox.paints.isEmpty());
+    QRegion painted;
+    for (const QRegion& region : shownBox.paints)
+        painted += region;
+    EXPECT_EQ(painted, QRegion(32, 16, 32, 32));
+}
+
+// However often a game changes the picture, the box paints at most once per
+// refresh of its screen, and what it paints last is the newest picture.
+TEST(PictureBox, PaintsAtMostOncePerRefreshAndShowsTheNewestState)
+{
+    ShownBox shownBox(1.0, noisePicture(QSize(64, 48), 4));
+    int paints = 0;
+    QObject::connect(shownBox.box, &PictureBox::painted, shownBox.box, [&] { ++paints; });
+    QTimer stepper;
+    stepper.setTimerType(Qt::PreciseTimer);
+    int steps = 0;
+    QObject::connect(&stepper, &QTimer::timeout, [&] {
+        QPainter(&shownBox.box->picture()).fillRect(QRect(steps % 60, 0, 4, 4), QColor::fromRgb(quint32(steps * 977)));
+        shownBox.box->markChanged(QRect(steps % 60, 0, 4, 4));
+        ++steps;
+    });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    stepper.start(2);
+    QEventLoop loop;
+    QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    loop.exec();
+    stepper.stop();
+    const double ms = double(elapsed.elapsed());
+    const double interval = double(shownBox.box->refreshInterval().count()) / 1000.0;
+    EXPECT_GT(steps, paints);
+    EXPECT_GE(paints, 2);
+    EXPECT_LE(paints, int(ms / interval) + 2);
+    shownBox.settle();
+    ShownBox reference(1.0, shownBox.box->image().copy());
+    EXPECT_EQ(shown(shownBox.box), shown(reference.box));
+}
