@@ -1,6 +1,7 @@
 #include "BundledFonts.h"
 #include "LauncherSettings.h"
 #include "SingleInstance.h"
+#include "frmDriving.h"
 #include "frmVandrel.h"
 #include "frmTervana.h"
 #include "frmZumpel.h"
@@ -26,6 +27,7 @@ QWidget* openGame()
 void registerGames()
 {
     frmVandrel::registerGame(0, openGame<zumpel::frmZumpel>);
+    frmVandrel::registerGame(4, openGame<driving::frmDriving>);
     // The board game follows none of the arcade contract: it loads as it is made.
     frmVandrel::registerGame(5, [] { return static_cast<QWidget*>(new board::frmTervana); });
 }

@@ -9,14 +9,11 @@
 #include "Surfaces.h"
 #include "ctrl_SkinableButton.h"
 
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-
-#include <cstring>
 
 namespace vandrel::driving {
 
@@ -70,6 +67,7 @@ QLabel* makeLabel(Stage* stage, QWidget* parent, const QString& name, const QStr
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
     label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (!size.isValid())
         size = label->sizeHint();
     stage->place(label, QRect(at, size));
@@ -104,8 +102,6 @@ int keyCode(const QKeyEvent* event)
         return -1;
     }
 }
-
-QImage picture(const char* name) { return QImage(QStringLiteral(":/assets/") + QLatin1String(name)); }
 
 } // namespace
 
@@ -170,7 +166,6 @@ void frmDriving::buildMenuPanel()
     lblHelp_ = makeLabel(stage(), picHelp_, QStringLiteral("lblHelp"), QString(), helpPlace.topLeft(), QColor(0, 0, 255),
                          comic(8.25, false), helpPlace.size());
     lblHelp_->setWordWrap(true);
-    lblHelp_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     makeLabel(stage(), picHelp_, QStringLiteral("lblZero1"), QStringLiteral("GAME SPEED:"), twips(240, 2890, 0, 0).topLeft(),
               Qt::black, comic(9));
@@ -250,36 +245,12 @@ void frmDriving::buildGameOverPanel()
     picGameOver_->hide();
 }
 
-void frmDriving::loadPictures()
-{
-    sravno_ = picture("driving_straight.png").convertToFormat(QImage::Format_RGB32);
-    sdesno_ = picture("driving_right.png").convertToFormat(QImage::Format_RGB32);
-    // The left curve is the right one seen in a mirror.
-    slijevo_ = sdesno_.mirrored(true, false);
-    const QImage nature = picture("driving_nature.png");
-    house_ = KeyedToAlpha(nature.copy(0, 0, kCell, kCell));
-    firTree_ = KeyedToAlpha(nature.copy(kCell, 0, kCell, kCell));
-    const QImage car = picture("driving_car.png");
-    for (int frame = 0; frame < 3; ++frame)
-        autic_[std::size_t(frame)] = KeyedToAlpha(car.copy(kCell * frame, 0, kCell, kCell));
-    imgMoneyPicture_ = KeyedToAlpha(picture("money.png"));
-    imgBunnyPicture_ = KeyedToAlpha(picture("bunny.png"));
-    ometalo_[Bomb] = KeyedToAlpha(picture("driving_bomb.png"));
-    ometalo_[Tools] = KeyedToAlpha(picture("driving_tools.png"));
-    nemaga_[0] = KeyedToAlpha(picture("driving_cross.png"));
-    nemaga_[1] = KeyedToAlpha(picture("driving_flame.png"));
-    picGameOver_->findChild<QLabel*>(QStringLiteral("imgMoney"))->setPixmap(QPixmap::fromImage(imgMoneyPicture_));
-    picGameOver_->findChild<QLabel*>(QStringLiteral("imgBunny"))->setPixmap(QPixmap::fromImage(imgBunnyPicture_));
-}
-
 void frmDriving::onLoad()
 {
     game_.setSkill(skill());
-    loadPictures();
-    blankSurface_ = MakeSurface(kScreenWidth, kSegmentHeight);
-    blankSurface_.fill(kGrass);
-    for (QImage& surface : segSurface_)
-        surface = MakeSurface(kScreenWidth, kSegmentHeight);
+    painter_ = std::make_unique<RoadPainter>();
+    picGameOver_->findChild<QLabel*>(QStringLiteral("imgMoney"))->setPixmap(QPixmap::fromImage(painter_->moneyPicture()));
+    picGameOver_->findChild<QLabel*>(QStringLiteral("imgBunny"))->setPixmap(QPixmap::fromImage(painter_->bunnyPicture()));
     picDisplay_->setImage(MakeSurface(kScreenWidth, kScreenHeight));
     newGame();
     picDisplay_->setFocus();
@@ -297,13 +268,10 @@ void frmDriving::newGame()
 {
     loop_.stop();
     random_.reseedFromClock();
-    // The money bag and the rabbit are taken from the panel's pictures at each new game.
-    ometalo_[Money] = imgMoneyPicture_;
-    ometalo_[Rabbit] = imgBunnyPicture_;
     lblHelp_->setText(QString(kHelpText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     game_.newGame();
     readSpeedSetting();
-    shown_.valid = false;
+    painter_->forget();
     drawFrame();
     picStatus_->show();
     showPhase();
@@ -412,103 +380,6 @@ void frmDriving::keyReleaseEvent(QKeyEvent* event)
     game_.keyUp(key);
 }
 
-// ---- drawing ----
-
-void frmDriving::drawArt(QPainter& painter, const PlacedArt& art) const
-{
-    const QImage* image = nullptr;
-    switch (art.art) {
-    case Art::Straight: image = &sravno_; break;
-    case Art::RightCurve: image = &sdesno_; break;
-    case Art::LeftCurve: image = &slijevo_; break;
-    case Art::House: image = &house_; break;
-    case Art::FirTree: image = &firTree_; break;
-    case Art::Money: image = &ometalo_[Money]; break;
-    case Art::Bomb: image = &ometalo_[Bomb]; break;
-    case Art::Rabbit: image = &ometalo_[Rabbit]; break;
-    case Art::Tools: image = &ometalo_[Tools]; break;
-    case Art::Cross: image = &nemaga_[0]; break;
-    case Art::Flame: image = &nemaga_[1]; break;
-    }
-    painter.drawImage(art.x, art.y, *image);
-}
-
-void frmDriving::drawSegment(int s)
-{
-    const Segment& segment = game_.state().segments[std::size_t(s)];
-    QImage& surface = segSurface_[std::size_t(s)];
-    std::memcpy(surface.bits(), blankSurface_.constBits(), std::size_t(surface.sizeInBytes()));
-    QPainter painter(&surface);
-    for (const PlacedArt& art : segment.art)
-        drawArt(painter, art);
-}
-
-void frmDriving::copyRoadView(const QRect& screenRect)
-{
-    QImage& view = picDisplay_->picture();
-    const QRect target = screenRect & view.rect();
-    for (int s = 0; s < 2; ++s) {
-        const int top = game_.state().segments[std::size_t(s)].top;
-        const QRect part = target & QRect(0, top, kScreenWidth, kSegmentHeight);
-        if (part.isEmpty())
-            continue;
-        const QImage& surface = segSurface_[std::size_t(s)];
-        const std::size_t bytes = std::size_t(part.width()) * sizeof(QRgb);
-        for (int y = part.top(); y <= part.bottom(); ++y)
-            std::memcpy(view.scanLine(y) + part.left() * int(sizeof(QRgb)),
-                        surface.constScanLine(y - top) + part.left() * int(sizeof(QRgb)), bytes);
-    }
-}
-
-QRect frmDriving::carRect() const { return QRect(game_.state().CarX, kCarTop, kCell, kCell); }
-
-void frmDriving::drawFrame()
-{
-    const DrivingState& state = game_.state();
-    QRegion changed;
-    bool wholeView = !shown_.valid;
-    for (int s = 0; s < 2; ++s) {
-        const Segment& segment = state.segments[std::size_t(s)];
-        const auto i = std::size_t(s);
-        if (segment.generation != shown_.generation[i]) {
-            drawSegment(s);
-            shown_.generation[i] = segment.generation;
-            shown_.art[i] = segment.art.size();
-            wholeView = true;
-        } else if (segment.art.size() > shown_.art[i]) {
-            // Marks over hit obstacles: drawn onto the segment where they lie.
-            QPainter painter(&segSurface_[i]);
-            for (std::size_t k = shown_.art[i]; k < segment.art.size(); ++k) {
-                const PlacedArt& art = segment.art[k];
-                drawArt(painter, art);
-                changed += QRect(art.x, art.y + segment.top, kCell, kCell);
-            }
-            shown_.art[i] = segment.art.size();
-        }
-        if (segment.top != shown_.top[i])
-            wholeView = true;
-        shown_.top[i] = segment.top;
-    }
-    const bool carChanged = state.CarX != shown_.carX || state.CarFrame != shown_.carFrame;
-    if (wholeView) {
-        changed = QRect(0, 0, kScreenWidth, kScreenHeight);
-    } else if (carChanged) {
-        changed += QRect(shown_.carX, kCarTop, kCell, kCell);
-        changed += carRect();
-    }
-    if (changed.isEmpty())
-        return;
-    for (const QRect& rect : changed)
-        copyRoadView(rect);
-    if (changed.intersects(carRect())) {
-        QPainter painter(&picDisplay_->picture());
-        painter.setClipRegion(changed);
-        painter.drawImage(carRect().topLeft(), autic_[std::size_t(state.CarFrame)]);
-    }
-    shown_.carX = state.CarX;
-    shown_.carFrame = state.CarFrame;
-    shown_.valid = true;
-    picDisplay_->markChanged(changed);
-}
+void frmDriving::drawFrame() { picDisplay_->markChanged(painter_->drawChanges(picDisplay_->picture(), game_.state())); }
 
 } // namespace vandrel::driving

@@ -3,11 +3,12 @@
 #include "DrivingGame.h"
 #include "FrameLoop.h"
 #include "GameWindow.h"
+#include "LauncherSettings.h"
 #include "Random.h"
+#include "RoadPainter.h"
 
 #include <QImage>
 
-#include <array>
 #include <memory>
 
 class QLabel;
@@ -17,7 +18,6 @@ class QScrollBar;
 
 namespace vandrel {
 class ctrl_SkinableButton;
-class LauncherSettings;
 class PictureBox;
 } // namespace vandrel
 
@@ -40,7 +40,7 @@ public:
     // The road view as presented now.
     const QImage& roadView() const;
     // The road surface of segment s as drawn so far.
-    const QImage& segmentSurface(int s) const { return segSurface_[std::size_t(s)]; }
+    const QImage& segmentSurface(int s) const { return painter_->segmentSurface(s); }
 
     static const QString kHelpText;
 
@@ -54,7 +54,6 @@ private:
     void buildStatusPanel();
     void buildMenuPanel();
     void buildGameOverPanel();
-    void loadPictures();
 
     void newGame();
     void startClicked();
@@ -68,10 +67,6 @@ private:
 
     // Brings the segment surfaces up to date and presents what changed.
     void drawFrame();
-    void drawSegment(int s);
-    void drawArt(QPainter& painter, const PlacedArt& art) const;
-    void copyRoadView(const QRect& screenRect);
-    QRect carRect() const;
 
     ClockSeededRandom random_;
     DrivingGame game_;
@@ -79,26 +74,7 @@ private:
     std::unique_ptr<LauncherSettings> settings_;
     bool closing_ = false;
 
-    // Pictures, keyed to alpha where drawn with the magenta key.
-    QImage sravno_, sdesno_, slijevo_;
-    QImage house_, firTree_;
-    std::array<QImage, 3> autic_;
-    std::array<QImage, kObstacleKinds> ometalo_;
-    std::array<QImage, 2> nemaga_;
-    QImage imgMoneyPicture_, imgBunnyPicture_;
-
-    QImage blankSurface_;
-    std::array<QImage, 2> segSurface_;
-
-    // What the road view shows now.
-    struct Shown {
-        bool valid = false;
-        std::array<unsigned, 2> generation{};
-        std::array<std::size_t, 2> art{};
-        std::array<int, 2> top{};
-        int carX = 0;
-        int carFrame = 0;
-    } shown_;
+    std::unique_ptr<RoadPainter> painter_;
 
     PictureBox* picDisplay_ = nullptr;
     QWidget* picStatus_ = nullptr;
