@@ -38,8 +38,6 @@ RoadPainter::RoadPainter()
     nemaga_[0] = KeyedToAlpha(picture("driving_cross.png"));
     nemaga_[1] = KeyedToAlpha(picture("driving_flame.png"));
 
-    blankSurface_ = MakeSurface(kScreenWidth, kSegmentHeight);
-    blankSurface_.fill(kGrass);
     for (QImage& surface : segSurface_)
         surface = MakeSurface(kScreenWidth, kSegmentHeight);
     shown_.generation.fill(kNeverDrawn);
@@ -66,7 +64,7 @@ void RoadPainter::drawArt(QPainter& painter, const PlacedArt& art) const
 
 void RoadPainter::drawSegment(const Segment& segment, QImage& surface) const
 {
-    std::memcpy(surface.bits(), blankSurface_.constBits(), std::size_t(surface.sizeInBytes()));
+    surface.fill(kGrass);
     QPainter painter(&surface);
     for (const PlacedArt& art : segment.art)
         drawArt(painter, art);
@@ -82,6 +80,12 @@ void RoadPainter::copyRows(QImage& view, const QRect& screenRect, const DrivingS
         if (part.isEmpty())
             continue;
         const QImage& surface = segSurface_[std::size_t(s)];
+        if (part.width() == kScreenWidth) {
+            // Whole rows lie one after the other: one copy for the lot.
+            std::memcpy(view.scanLine(part.top()), surface.constScanLine(part.top() - top),
+                        std::size_t(part.height()) * std::size_t(view.bytesPerLine()));
+            continue;
+        }
         const auto bytes = std::size_t(part.width() * kPixel);
         for (int y = part.top(); y <= part.bottom(); ++y)
             std::memcpy(view.scanLine(y) + part.left() * kPixel, surface.constScanLine(y - top) + part.left() * kPixel,
@@ -91,6 +95,8 @@ void RoadPainter::copyRows(QImage& view, const QRect& screenRect, const DrivingS
 
 QRegion RoadPainter::drawChanges(QImage& view, const DrivingState& state)
 {
+    // Rows are copied from the segments as they lie in memory.
+    Q_ASSERT(view.format() == segSurface_[0].format() && view.width() == kScreenWidth);
     QRegion changed;
     bool wholeView = !shown_.valid;
     for (std::size_t s = 0; s < 2; ++s) {

@@ -50,7 +50,6 @@ private:
     std::array<QImage, kObstacleKinds> ometalo_;
     std::array<QImage, 2> nemaga_;
 
-    QImage blankSurface_;
     std::array<QImage, 2> segSurface_;
 
     struct Shown {
