@@ -52,8 +52,8 @@ void report(const char* name, std::vector<double> v)
     double sum = 0;
     for (double x : v)
         sum += x;
-    std::printf("  %-34s mean %6.1f us   p50 %6.1f us   p99 %6.1f us\n", name, sum / double(v.size()),
-                v[v.size() / 2], v[v.size() * 99 / 100]);
+    std::printf("  %-34s mean %6.1f us   p50 %6.1f us   p99 %6.1f us\n", name, sum / double(v.size()), v[v.size() / 2],
+                v[v.size() * 99 / 100]);
 }
 
 double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
@@ -109,7 +109,8 @@ void benchWindow(double seconds)
 {
     QTemporaryDir settingsDir;
     // No launcher: Medium, windowed; gear 4 is three presses of W away.
-    QPointer<frmDriving> window = new frmDriving(std::make_unique<LauncherSettings>(settingsDir.filePath(QStringLiteral("bench.conf"))));
+    QPointer<frmDriving> window =
+        new frmDriving(std::make_unique<LauncherSettings>(settingsDir.filePath(QStringLiteral("bench.conf"))));
     RunningGame = 4;
     window->load();
     window->show();
@@ -155,7 +156,8 @@ void benchWindow(double seconds)
     const double period = double(FrameLoop::stepOffsetMs(frameMs, 1));
     std::vector<double> errors;
     for (std::size_t i = 1; i < starts.size(); ++i)
-        errors.push_back(std::abs(std::chrono::duration<double, std::milli>(starts[i] - starts[i - 1]).count() - period));
+        errors.push_back(
+            std::abs(std::chrono::duration<double, std::milli>(starts[i] - starts[i - 1]).count() - period));
     std::sort(errors.begin(), errors.end());
     const QScreen* screen = QGuiApplication::primaryScreen();
     std::printf("The window driving in gear 4 for %.1f s (%zu frames of %.0f ms), on the %s platform:\n", wall,

@@ -37,7 +37,8 @@ std::string statusLine(int carSpeed, int maxSpeed, int damage)
 }
 
 DrivingGame::DrivingGame(Random& random, SoundPlayer playSound)
-    : random_(random), playSound_(std::move(playSound))
+    : random_(random),
+      playSound_(std::move(playSound))
 {
     setSkill(kMediumSkill);
     state_.RoadCol.fill(kStartBlockCol);
@@ -252,9 +253,7 @@ bool DrivingGame::handleKey(int key)
     const int h = kCell * s.RoadCol[std::size_t(s.CarRow)] - 2 * kCell;
     int a = 0;
     switch (key) {
-    case kKeyTick:
-        a = s.Steer;
-        break;
+    case kKeyTick: a = s.Steer; break;
     case kKeyK:
         if (s.CarX > 0 && s.CarX > h) {
             s.SteerKeys |= kSteerLeftBit;
@@ -277,8 +276,7 @@ bool DrivingGame::handleKey(int key)
         if (carOnRoad())
             s.CarSpeed = std::max(std::min(2 * s.CarSpeed, s.MaxSpeed), s.MinSpeed);
         break;
-    default:
-        break;
+    default: break;
     }
     if (s.CarSpeed != oldSpeed)
         updateStatus();

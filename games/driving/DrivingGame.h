@@ -73,9 +73,9 @@ struct PlacedArt {
 };
 
 struct Segment {
-    int top = 0;                 // SegTop: screen y of the segment's top edge
-    std::vector<PlacedArt> art;  // drawn over the grass, in order
-    unsigned generation = 0;     // changes whenever the segment is drawn afresh; marks only add art
+    int top = 0;                // SegTop: screen y of the segment's top edge
+    std::vector<PlacedArt> art; // drawn over the grass, in order
+    unsigned generation = 0;    // changes whenever the segment is drawn afresh; marks only add art
 };
 
 // The state of a game; the names are those the rules speak of.

@@ -18,10 +18,7 @@ inline constexpr int kCarTop = 544;
 inline constexpr int kCarMaxX = kScreenWidth - kCell; // 768
 inline constexpr int kBlockRows = 5;
 
-// Pictures, with their sizes in pixels.
-inline constexpr int kStraightWidth = 224; // a straight road piece covers 7 columns
-inline constexpr int kCurveWidth = 320;    // a curve piece covers 10 columns and 4 rows
-inline constexpr int kCurveHeight = 128;
+// A curve piece (320 x 128) moves the road this many columns over four rows.
 inline constexpr int kCurveShiftColumns = 3;
 
 // Left edge in pixels of column k.

@@ -57,8 +57,8 @@ QWidget* makePanel(Stage* stage, QWidget* parent, const QString& name, const QRe
 
 // A transparent label; its place is relative to its panel. Without a size it
 // takes what its text needs.
-QLabel* makeLabel(Stage* stage, QWidget* parent, const QString& name, const QString& text, QPoint at,
-                  QColor colour, const QFont& font, QSize size = {})
+QLabel* makeLabel(Stage* stage, QWidget* parent, const QString& name, const QString& text, QPoint at, QColor colour,
+                  const QFont& font, QSize size = {})
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
@@ -74,7 +74,7 @@ QLabel* makeLabel(Stage* stage, QWidget* parent, const QString& name, const QStr
     return label;
 }
 
-// A line drawn between two points of its parent, as a one-pixel-high frame.
+// A straight black line one pixel high.
 class Line : public QWidget {
 public:
     using QWidget::QWidget;
@@ -91,15 +91,12 @@ protected:
 int keyCode(const QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Escape:
-        return kKeyEsc;
+    case Qt::Key_Escape: return kKeyEsc;
     case Qt::Key_K:
     case Qt::Key_L:
     case Qt::Key_W:
-    case Qt::Key_S:
-        return event->key();
-    default:
-        return -1;
+    case Qt::Key_S: return event->key();
+    default: return -1;
     }
 }
 
@@ -133,9 +130,10 @@ frmDriving::~frmDriving() = default;
 
 void frmDriving::buildStatusPanel()
 {
-    picStatus_ = makePanel(stage(), stage(), QStringLiteral("picStatus"), twips(120, 120, 3255, 315), QColor(192, 255, 255));
-    lblStatus_ = makeLabel(stage(), picStatus_, QStringLiteral("lblStatus"), QString(), QPoint(0, 0), QColor(0, 0, 255), comic(9),
-                           picStatus_->size());
+    picStatus_ =
+        makePanel(stage(), stage(), QStringLiteral("picStatus"), twips(120, 120, 3255, 315), QColor(192, 255, 255));
+    lblStatus_ = makeLabel(stage(), picStatus_, QStringLiteral("lblStatus"), QString(), QPoint(0, 0), QColor(0, 0, 255),
+                           comic(9), picStatus_->size());
     lblStatus_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblStatus_->setAccessibleName(QStringLiteral("Status"));
     picStatus_->hide();
@@ -143,12 +141,13 @@ void frmDriving::buildStatusPanel()
 
 void frmDriving::buildMenuPanel()
 {
-    picHelp_ = makePanel(stage(), stage(), QStringLiteral("picHelp"), twips(3240, 2400, 5475, 3495), QColor(128, 255, 255));
+    picHelp_ =
+        makePanel(stage(), stage(), QStringLiteral("picHelp"), twips(3240, 2400, 5475, 3495), QColor(128, 255, 255));
     // The white title lies on a blue copy shifted by two pixels: its shadow.
-    makeLabel(stage(), picHelp_, QStringLiteral("lblTitle(1)"), QStringLiteral("Driving"), twips(225, 105, 0, 0).topLeft(),
-              QColor(0, 0, 255), comic(24));
-    makeLabel(stage(), picHelp_, QStringLiteral("lblTitle(2)"), QStringLiteral("Driving"), twips(255, 135, 0, 0).topLeft(),
-              Qt::white, comic(24));
+    makeLabel(stage(), picHelp_, QStringLiteral("lblTitle(1)"), QStringLiteral("Driving"),
+              twips(225, 105, 0, 0).topLeft(), QColor(0, 0, 255), comic(24));
+    makeLabel(stage(), picHelp_, QStringLiteral("lblTitle(2)"), QStringLiteral("Driving"),
+              twips(255, 135, 0, 0).topLeft(), Qt::white, comic(24));
 
     Stage* area = stage();
     cmdStart_ = new ctrl_SkinableButton(picHelp_);
@@ -163,12 +162,12 @@ void frmDriving::buildMenuPanel()
     connectExit(cmdExit_);
 
     const QRect helpPlace = twips(120, 1280, 5175, 1455);
-    lblHelp_ = makeLabel(stage(), picHelp_, QStringLiteral("lblHelp"), QString(), helpPlace.topLeft(), QColor(0, 0, 255),
-                         comic(8.25, false), helpPlace.size());
+    lblHelp_ = makeLabel(stage(), picHelp_, QStringLiteral("lblHelp"), QString(), helpPlace.topLeft(),
+                         QColor(0, 0, 255), comic(8.25, false), helpPlace.size());
     lblHelp_->setWordWrap(true);
 
-    makeLabel(stage(), picHelp_, QStringLiteral("lblZero1"), QStringLiteral("GAME SPEED:"), twips(240, 2890, 0, 0).topLeft(),
-              Qt::black, comic(9));
+    makeLabel(stage(), picHelp_, QStringLiteral("lblZero1"), QStringLiteral("GAME SPEED:"),
+              twips(240, 2890, 0, 0).topLeft(), Qt::black, comic(9));
     // The speed box: a small yellow box between the caption and the scroll bar.
     const QRect speedBox = twips(1560, 2890, 345, 255);
     auto* picGameSpeed = makePanel(stage(), picHelp_, QStringLiteral("picGameSpeed"), speedBox, QColor(255, 255, 192));
@@ -197,7 +196,8 @@ void frmDriving::buildMenuPanel()
 
 void frmDriving::buildGameOverPanel()
 {
-    picGameOver_ = makePanel(stage(), stage(), QStringLiteral("picGameOver"), twips(3240, 2400, 5475, 3495), QColor(255, 255, 192));
+    picGameOver_ = makePanel(stage(), stage(), QStringLiteral("picGameOver"), twips(3240, 2400, 5475, 3495),
+                             QColor(255, 255, 192));
     QWidget* panel = picGameOver_;
     const QColor darkBlue(0, 0, 192);
     const auto at = [](int x, int y) { return twips(x, y, 0, 0).topLeft(); };
@@ -205,37 +205,38 @@ void frmDriving::buildGameOverPanel()
     const QSize valueSize(150, 20);
     makeLabel(stage(), panel, QStringLiteral("lblZero2(0)"), QStringLiteral("GAME OVER, DAMAGE 100%"), at(1200, 240),
               QColor(192, 0, 0), comic(11.25));
-    makeLabel(stage(), panel, QStringLiteral("lblZero3"), QStringLiteral("ROAD SCORE"), at(360, 840), Qt::black, comic(9));
-    lblRoadScore_ = makeLabel(stage(), panel, QStringLiteral("lblRoadScore"), QStringLiteral("ROAD SCORE"), at(3000, 840),
-                              darkBlue, comic(9), valueSize);
+    makeLabel(stage(), panel, QStringLiteral("lblZero3"), QStringLiteral("ROAD SCORE"), at(360, 840), Qt::black,
+              comic(9));
+    lblRoadScore_ = makeLabel(stage(), panel, QStringLiteral("lblRoadScore"), QStringLiteral("ROAD SCORE"),
+                              at(3000, 840), darkBlue, comic(9), valueSize);
 
     auto* imgMoney = new QLabel(panel);
     imgMoney->setObjectName(QStringLiteral("imgMoney"));
     imgMoney->setAccessibleName(QStringLiteral("Money bags"));
     imgMoney->setScaledContents(true);
     stage()->place(imgMoney, QRect(at(360, 1200), QSize(kCell, kCell)));
-    lblMoneyCount_ = makeLabel(stage(), panel, QStringLiteral("lblMoneyCount"), QStringLiteral("AMOUNT"), at(1080, 1440),
-                               Qt::black, comic(9), valueSize);
-    lblMoneyScore_ = makeLabel(stage(), panel, QStringLiteral("lblMoneyScore"), QStringLiteral("AMOUNT"), at(3000, 1440),
-                               darkBlue, comic(9), valueSize);
+    lblMoneyCount_ = makeLabel(stage(), panel, QStringLiteral("lblMoneyCount"), QStringLiteral("AMOUNT"),
+                               at(1080, 1440), Qt::black, comic(9), valueSize);
+    lblMoneyScore_ = makeLabel(stage(), panel, QStringLiteral("lblMoneyScore"), QStringLiteral("AMOUNT"),
+                               at(3000, 1440), darkBlue, comic(9), valueSize);
 
     auto* imgBunny = new QLabel(panel);
     imgBunny->setObjectName(QStringLiteral("imgBunny"));
     imgBunny->setAccessibleName(QStringLiteral("Rabbits"));
     imgBunny->setScaledContents(true);
     stage()->place(imgBunny, QRect(at(360, 1920), QSize(kCell, kCell)));
-    lblBunnyCount_ = makeLabel(stage(), panel, QStringLiteral("lblBunnyCount"), QStringLiteral("AMOUNT"), at(1080, 2040),
-                               Qt::black, comic(9), valueSize);
-    lblBunnyScore_ = makeLabel(stage(), panel, QStringLiteral("lblBunnyScore"), QStringLiteral("AMOUNT"), at(3000, 2040),
-                               darkBlue, comic(9), valueSize);
+    lblBunnyCount_ = makeLabel(stage(), panel, QStringLiteral("lblBunnyCount"), QStringLiteral("AMOUNT"),
+                               at(1080, 2040), Qt::black, comic(9), valueSize);
+    lblBunnyScore_ = makeLabel(stage(), panel, QStringLiteral("lblBunnyScore"), QStringLiteral("AMOUNT"),
+                               at(3000, 2040), darkBlue, comic(9), valueSize);
 
     auto* line = new Line(panel);
     line->setObjectName(QStringLiteral("Line1"));
     stage()->place(line, QRect(at(2640, 2400), at(4560, 2400)));
-    makeLabel(stage(), panel, QStringLiteral("lblZero4"), QStringLiteral("TOTAL SCORE"), at(720, 2640), QColor(0, 128, 0),
-              comic(9.75));
-    lblTotalScore_ = makeLabel(stage(), panel, QStringLiteral("lblTotalScore"), QStringLiteral("AMOUNT"), at(3000, 2640),
-                               QColor(192, 0, 192), comic(9), valueSize);
+    makeLabel(stage(), panel, QStringLiteral("lblZero4"), QStringLiteral("TOTAL SCORE"), at(720, 2640),
+              QColor(0, 128, 0), comic(9.75));
+    lblTotalScore_ = makeLabel(stage(), panel, QStringLiteral("lblTotalScore"), QStringLiteral("AMOUNT"),
+                               at(3000, 2640), QColor(192, 0, 192), comic(9), valueSize);
 
     cmdOK_ = new ctrl_SkinableButton(panel);
     cmdOK_->setObjectName(QStringLiteral("cmdOK"));
@@ -249,8 +250,10 @@ void frmDriving::onLoad()
 {
     game_.setSkill(skill());
     painter_ = std::make_unique<RoadPainter>();
-    picGameOver_->findChild<QLabel*>(QStringLiteral("imgMoney"))->setPixmap(QPixmap::fromImage(painter_->moneyPicture()));
-    picGameOver_->findChild<QLabel*>(QStringLiteral("imgBunny"))->setPixmap(QPixmap::fromImage(painter_->bunnyPicture()));
+    picGameOver_->findChild<QLabel*>(QStringLiteral("imgMoney"))
+        ->setPixmap(QPixmap::fromImage(painter_->moneyPicture()));
+    picGameOver_->findChild<QLabel*>(QStringLiteral("imgBunny"))
+        ->setPixmap(QPixmap::fromImage(painter_->bunnyPicture()));
     picDisplay_->setImage(MakeSurface(kScreenWidth, kScreenHeight));
     newGame();
     picDisplay_->setFocus();
@@ -266,34 +269,43 @@ const QImage& frmDriving::roadView() const { return picDisplay_->image(); }
 
 void frmDriving::newGame()
 {
-    loop_.stop();
     random_.reseedFromClock();
-    lblHelp_->setText(QString(kHelpText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n')));
     game_.newGame();
+    showNewGame();
+    showPhase();
+}
+
+void frmDriving::showNewGame()
+{
+    loop_.stop();
+    lblHelp_->setText(QString(kHelpText)
+                          .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                          .replace(QLatin1Char('\r'), QLatin1Char('\n')));
     readSpeedSetting();
     painter_->forget();
     drawFrame();
     picStatus_->show();
-    showPhase();
 }
 
 void frmDriving::startClicked()
 {
-    if (game_.phase() != DrivingGame::Phase::Ready) {
-        // Back to ready: a new road, seeded afresh, and the stored speed again.
-        game_.editState().CarFrame = kCarStraight;
-        newGame();
-        return;
-    }
+    // Going back to ready makes a new road, seeded afresh, and reads the stored speed again.
+    const bool backToReady = game_.phase() != DrivingGame::Phase::Ready;
+    if (backToReady)
+        random_.reseedFromClock();
     game_.start();
-    picDisplay_->setFocus();
+    if (backToReady)
+        showNewGame();
+    else
+        picDisplay_->setFocus();
     showPhase();
 }
 
 void frmDriving::readSpeedSetting()
 {
     const std::optional<QString> stored = settings_->text(kSpeedKey);
-    const std::optional<int> value = stored ? LauncherSettings::parseInteger(*stored) : std::optional<int>(kDefaultSpeedValue);
+    const std::optional<int> value =
+        stored ? LauncherSettings::parseInteger(*stored) : std::optional<int>(kDefaultSpeedValue);
     if (const std::optional<int> usable = usableSpeedValue(value))
         vScrollbar_->setValue(*usable);
     speedChanged(vScrollbar_->value());

@@ -56,6 +56,8 @@ private:
     void buildGameOverPanel();
 
     void newGame();
+    // Shows a new game: menu, help text, the stored speed and the first road.
+    void showNewGame();
     void startClicked();
     void readSpeedSetting();
     void speedChanged(int value);

@@ -244,8 +244,7 @@ QImage drawBomb()
         if (distanceToSegment(x, y, 18.5, 8.5, 21.0, 6.0) < 1.0 || distanceToSegment(x, y, 21.0, 6.0, 24.0, 5.0) < 1.0)
             return qRgb(150, 110, 60);
         // The metal cap on top.
-        if (x > 16.0 && x < 21.5 && y > 7.0 && y < 11.5
-            && distanceToSegment(x, y, 16.5, 11.0, 20.5, 7.5) < 2.6)
+        if (x > 16.0 && x < 21.5 && y > 7.0 && y < 11.5 && distanceToSegment(x, y, 16.5, 11.0, 20.5, 7.5) < 2.6)
             return qRgb(150, 150, 160);
         if (r <= 10.5) {
             const double light = std::hypot(x - (cx - 4.0), y - (cy - 4.0));
@@ -319,12 +318,14 @@ QImage drawFlame()
             if (y > baseY + width * 0.9 || y < baseY - height)
                 return -1.0;
             const double t = (baseY - y) / height; // 0 at the base, 1 at the tip
-            const double halfWidth = y > baseY ? width * std::sqrt(std::max(0.0, 1.0 - std::pow((y - baseY) / (width * 0.9), 2)))
-                                               : width * (1.0 - t) * (1.0 - 0.3 * t) + 0.4;
+            const double halfWidth = y > baseY
+                ? width * std::sqrt(std::max(0.0, 1.0 - std::pow((y - baseY) / (width * 0.9), 2)))
+                : width * (1.0 - t) * (1.0 - 0.3 * t) + 0.4;
             const double bend = 2.0 * std::sin(t * 3.0) * t;
             return 1.0 - std::abs(x - cx - bend) / halfWidth;
         };
-        const double heat = std::max({tongue(16.0, 22.0, 20.0, 8.0), tongue(9.0, 24.0, 12.0, 5.0), tongue(23.5, 24.0, 14.0, 5.0)});
+        const double heat =
+            std::max({tongue(16.0, 22.0, 20.0, 8.0), tongue(9.0, 24.0, 12.0, 5.0), tongue(23.5, 24.0, 14.0, 5.0)});
         if (heat < 0.0)
             return kMagenta;
         if (heat < 0.25)
@@ -355,7 +356,8 @@ QImage drawMoneyBag()
                 return std::fmod(x - 16.0 + 20.0, 3.0) < 1.0 ? shade : cloth;
             return kMagenta;
         }
-        if (!inEllipse(x, y, 16.0, 20.5, 11.0, 10.0) && !(y >= 11.0 && y < 14.0 && std::abs(x - 16.0) < 4.5 + (y - 11.0) * 1.5))
+        if (!inEllipse(x, y, 16.0, 20.5, 11.0, 10.0)
+            && !(y >= 11.0 && y < 14.0 && std::abs(x - 16.0) < 4.5 + (y - 11.0) * 1.5))
             return kMagenta;
         // A dollar sign in the middle of the bag.
         const double dx = x - 16.0;

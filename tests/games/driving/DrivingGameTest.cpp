@@ -41,7 +41,10 @@ protected:
         game.frame();
     }
     // Puts an obstacle of a kind at ring row `row`, screen column `column`.
-    void place(int kind, int row, int column) { game.editState().ObstacleCol[std::size_t(kind)][std::size_t(row)] = column; }
+    void place(int kind, int row, int column)
+    {
+        game.editState().ObstacleCol[std::size_t(kind)][std::size_t(row)] = column;
+    }
     DrivingState& st() { return game.editState(); }
     int tops(int s) const { return game.state().segments[std::size_t(s)].top; }
 
@@ -536,7 +539,8 @@ TEST_F(DrivingGameTest, HitWindowsNarrowInTheCarsRowAndWidenAhead)
     };
     for (const Case& c : cases) {
         for (const bool ahead : {false, true}) {
-            SCOPED_TRACE(::testing::Message() << "speed " << c.speed << " distance " << c.distance << (ahead ? " ahead" : ""));
+            SCOPED_TRACE(::testing::Message() << "speed " << c.speed << " distance " << c.distance
+                                              << (ahead ? " ahead" : ""));
             driveOnQuietRoad(kMediumSkill);
             st().CarSpeed = c.speed;
             st().CarX = 384 - c.distance; // left of the money bag at column 13 (x 384)

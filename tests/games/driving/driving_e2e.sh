@@ -68,8 +68,9 @@ sleep 0.3
 screenshot "$E2E_WORK/driving2.png"
 [ "$(count_pixels "$E2E_WORK/driving1.png" menu 216 160 365 233)" -lt 100 ] || fail "the menu stayed after the start"
 # The road (lane marks, scenery) moved down between the two shots.
-convert "$E2E_WORK/driving1.png" -crop "$(( 800 * 128 / 100 ))x$(( 500 * 128 / 100 ))+0+$(( 40 * 128 / 100 ))" +repage "$E2E_WORK/road1.png"
-convert "$E2E_WORK/driving2.png" -crop "$(( 800 * 128 / 100 ))x$(( 500 * 128 / 100 ))+0+$(( 40 * 128 / 100 ))" +repage "$E2E_WORK/road2.png"
+road="$(( 800 * 128 / 100 ))x$(( 500 * 128 / 100 ))+0+$(( 40 * 128 / 100 ))"   # below the status line
+convert "$E2E_WORK/driving1.png" -crop "$road" +repage "$E2E_WORK/road1.png"
+convert "$E2E_WORK/driving2.png" -crop "$road" +repage "$E2E_WORK/road2.png"
 moved=$(compare -metric AE "$E2E_WORK/road1.png" "$E2E_WORK/road2.png" null: 2>&1 | cut -d' ' -f1)
 echo "road pixels changed between two shots 0.3 s apart: $moved"
 [ "$moved" -gt 2000 ] || fail "the road did not scroll"

@@ -174,7 +174,10 @@ TEST_F(DrivingWindow, MarksAndSteeringInNeutralRedrawOnlyWhatChanged)
     // Steering in neutral: the car moves along its row, the road stands still.
     press(Qt::Key_L);
     release(Qt::Key_L);
-    ASSERT_TRUE(waitFor([&] { return window->game().state().CarX == 416 && window->game().state().CarFrame == kCarStraight; }));
+    ASSERT_TRUE(waitFor([&] {
+        const DrivingState& st = window->game().state();
+        return st.CarX == 416 && st.CarFrame == kCarStraight;
+    }));
     ASSERT_TRUE(waitFor([&] { return shown() == fullRedraw(); }, 1000));
     EXPECT_EQ(window->game().state().segments[0].top, 0);
 }
