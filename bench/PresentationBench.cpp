@@ -90,23 +90,28 @@ private:
     };
     void step()
     {
-        QRegion changed;
+        std::vector<QRect> changed;
+        changed.reserve(sprites_.size() * 2);
         for (Sprite& s : sprites_) {
-            changed += QRect(s.x, s.y, 16, 16);
+            changed.emplace_back(s.x, s.y, 16, 16);
             if (s.x + s.dx < 0 || s.x + s.dx > 464)
                 s.dx = -s.dx;
             if (s.y + s.dy < 0 || s.y + s.dy > 464)
                 s.dy = -s.dy;
             s.x += s.dx;
             s.y += s.dy;
-            changed += QRect(s.x, s.y, 16, 16);
+            changed.emplace_back(s.x, s.y, 16, 16);
         }
         QPainter painter(&box_->picture());
-        painter.setClipRegion(changed);
-        for (const QRect& rect : changed)
+        for (const QRect& rect : changed) {
+            painter.setClipRect(rect);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
             painter.drawImage(rect.topLeft(), field_, rect);
-        for (const Sprite& s : sprites_)
-            zumpel::DrawSprite(painter, s.frame, s.x, s.y);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            for (const Sprite& s : sprites_)
+                if (rect.intersects(QRect(s.x, s.y, 16, 16)))
+                    zumpel::DrawSprite(painter, s.frame, s.x, s.y);
+        }
         painter.end();
         box_->markChanged(changed);
     }
@@ -212,30 +217,33 @@ int main(int argc, char** argv)
             wall0 = Clock::now();
         });
     });
+    double wall = 0, cpu = 0, server = 0, period = 0, refreshRate = 0;
+    QSize screen, shown;
     QTimer::singleShot(1000 + int(seconds * 1000), [&] {
         measuring = false;
+        wall = std::chrono::duration<double>(Clock::now() - wall0).count();
+        cpu = cpuSeconds() - cpu0;
+        server = processCpuSeconds(serverPid) - server0;
+        period = double(FrameLoop::stepOffsetMs(loop->stepTime(), zumpel::kSubSteps));
+        if (const QScreen* s = window->screen()) {
+            screen = s->size();
+            refreshRate = s->refreshRate();
+        }
+        shown = box->size() * box->devicePixelRatioF();
+        // Quitting closes the window, which deletes itself.
         QApplication::quit();
     });
     QApplication::exec();
-    const double wall = std::chrono::duration<double>(Clock::now() - wall0).count();
-    const double cpu = cpuSeconds() - cpu0;
-    const double server = processCpuSeconds(serverPid) - server0;
 
-    const double period = double(FrameLoop::stepOffsetMs(loop->stepTime(), zumpel::kSubSteps));
     std::vector<double> errors;
     for (std::size_t i = 1; i < starts.size(); ++i)
         errors.push_back(std::abs(std::chrono::duration<double, std::milli>(starts[i] - starts[i - 1]).count() - period));
-    const QSize screen = window->screen() ? window->screen()->size() : QSize();
-    const QSize shown = box->size() * box->devicePixelRatioF();
     // One row: case, shown size, CPU %, server CPU %, paints/s, paint p50, p99, frame error p50, p99, frames.
     std::printf("%-7s %-6s %-10s %4dx%-4d %4dx%-4d %6.1f %6.1f %7.1f %7.3f %7.3f %7.3f %7.3f %5zu %5.0f\n", argv[1],
                 paced ? "paced" : "every", fullScreen ? "full" : "window", screen.width(), screen.height(),
                 shown.width(), shown.height(), 100.0 * cpu / wall, serverPid > 0 ? 100.0 * server / wall : -1.0,
                 double(paintMs.size()) / wall, percentile(paintMs, 0.5), percentile(paintMs, 0.99),
-                percentile(errors, 0.5), percentile(errors, 0.99), starts.size(),
-                window->screen() ? window->screen()->refreshRate() : 0.0);
+                percentile(errors, 0.5), percentile(errors, 0.99), starts.size(), refreshRate);
     std::fflush(stdout);
-    if (window)
-        window->close();
     return 0;
 }

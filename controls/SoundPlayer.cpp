@@ -3,6 +3,7 @@
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QThread>
 #include <QTimer>
@@ -72,9 +73,22 @@ void SoundPlayer::setOutput(std::unique_ptr<AudioOutput> output)
 
 AudioOutput& SoundPlayer::output()
 {
-    if (!output_)
+    if (!output_) {
         output_ = std::make_unique<QtAudioOutput>();
+        // This player outlives the application (it is a static); its sinks must not.
+        if (QCoreApplication::instance())
+            qAddPostRoutine([] { SoundPlayer::instance().releaseOutput(); });
+    }
     return *output_;
+}
+
+void SoundPlayer::releaseOutput()
+{
+    ++generation_;
+    playing_ = false;
+    if (output_)
+        output_->stop();
+    output_.reset();
 }
 
 bool SoundPlayer::play(const QByteArray& image, Flags flags)

@@ -50,6 +50,10 @@ public:
     bool play(const QByteArray& image, Flags flags);
     void stopAll();
     bool isPlaying() const { return playing_; }
+    // Stops and destroys the output. Runs as the application ends, before the
+    // audio back end it plays through is torn down: a sink destroyed after
+    // that makes the audio library abort.
+    void releaseOutput();
 
 private:
     SoundPlayer();

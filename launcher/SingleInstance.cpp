@@ -1,5 +1,7 @@
 #include "SingleInstance.h"
 
+#include "LockFiles.h"
+
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
@@ -8,13 +10,22 @@ namespace vandrel {
 
 SingleInstance::SingleInstance(const QString& lockPath) : lock_(std::make_unique<QLockFile>(lockPath))
 {
-    // Only a lock whose owner is gone is stale; a running owner keeps it however old.
+    // Age never makes the lock stale: a copy may run for days.
     lock_->setStaleLockTime(0);
 }
 
 SingleInstance::~SingleInstance() = default;
 
-bool SingleInstance::tryAcquire() { return lock_->tryLock(0); }
+SingleInstance::Outcome SingleInstance::tryAcquire()
+{
+    if (lock_->tryLock(0))
+        return Outcome::Acquired;
+    if (lock_->error() != QLockFile::LockFailedError)
+        return Outcome::Unavailable;
+    if (RemoveAbandonedLock(*lock_) && lock_->tryLock(0))
+        return Outcome::Acquired;
+    return lock_->error() == QLockFile::LockFailedError ? Outcome::AlreadyRunning : Outcome::Unavailable;
+}
 
 QString SingleInstance::defaultLockPath()
 {

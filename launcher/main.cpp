@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QScreen>
 
+#include <cstdio>
+
 using namespace vandrel;
 
 namespace {
@@ -54,7 +56,11 @@ int main(int argc, char** argv)
     registerBundledFonts();
 
     SingleInstance instance;
-    if (!instance.tryAcquire()) {
+    const SingleInstance::Outcome guard = instance.tryAcquire();
+    if (guard == SingleInstance::Outcome::Unavailable)
+        std::fprintf(stderr, "vandrel-pack: cannot create %s; running without the single-instance guard\n",
+                     qPrintable(SingleInstance::defaultLockPath()));
+    if (guard == SingleInstance::Outcome::AlreadyRunning) {
         auto* warning = new QMessageBox(QMessageBox::Warning, QStringLiteral("Vandrel Pack"),
                                         QStringLiteral("Previous instance of Vandrel Pack is already running!"),
                                         QMessageBox::Ok);

@@ -1,7 +1,10 @@
 #include "LauncherSettings.h"
 
+#include "LockFiles.h"
 #include "Rounding.h"
 
+#include <QFile>
+#include <QLockFile>
 #include <QSettings>
 #include <cmath>
 
@@ -34,7 +37,18 @@ std::optional<QString> LauncherSettings::text(const QString& key) const
 
 bool LauncherSettings::writeText(const QString& key, const QString& value)
 {
-    settings_->setValue(kGroup + QLatin1Char('/') + key, value);
+    const QString fullKey = kGroup + QLatin1Char('/') + key;
+    const QVariant stored = settings_->value(fullKey);
+    if (stored.isValid() && stored.toString() == value)
+        return true;
+    // A lock left by a copy killed while saving would make the save below
+    // wait half a minute for it to grow stale; it is judged at once instead.
+    const QString lockPath = settings_->fileName() + QStringLiteral(".lock");
+    if (QFile::exists(lockPath)) {
+        QLockFile lock(lockPath);
+        RemoveAbandonedLock(lock);
+    }
+    settings_->setValue(fullKey, value);
     settings_->sync();
     return settings_->status() == QSettings::NoError;
 }

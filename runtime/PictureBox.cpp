@@ -13,30 +13,8 @@ namespace {
 
 PictureBox::Presentation currentPresentation = PictureBox::Presentation::Paced;
 
-constexpr double kEpsilon = 1e-9;
-
-// Draws the part of target inside targetRect as source scaled to all of target.
-// The whole source is mapped and the painter clipped, so a pixel comes out the
-// same whichever rectangle it is drawn in.
-void drawScaled(QImage& target, const QImage& source, const QRect& targetRect, bool smooth)
-{
-    QPainter painter(&target);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.setClipRect(targetRect);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
-    painter.scale(double(target.width()) / source.width(), double(target.height()) / source.height());
-    painter.drawImage(0, 0, source);
-}
-
-// The smallest rectangle of a picture scaled by (sx, sy) covering rect, grown by margin.
-QRect scaledOut(const QRect& rect, double sx, double sy, int margin, const QSize& bounds)
-{
-    const int left = int(std::floor(rect.x() * sx + kEpsilon)) - margin;
-    const int top = int(std::floor(rect.y() * sy + kEpsilon)) - margin;
-    const int right = int(std::ceil((rect.x() + rect.width()) * sx - kEpsilon)) + margin;
-    const int bottom = int(std::ceil((rect.y() + rect.height()) * sy - kEpsilon)) + margin;
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & QRect(QPoint(0, 0), bounds);
-}
+// Sprites are 16 x 16: a tile that size is as fine as the bookkeeping needs to be.
+constexpr int kTile = 16;
 
 } // namespace
 
@@ -53,29 +31,65 @@ PictureBox::Presentation PictureBox::presentation() { return currentPresentation
 
 void PictureBox::setImage(const QImage& image)
 {
-    image_ = image;
+    // The scaler reads 32-bit pixels; games draw in that format already.
+    image_ = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+                 || image.format() == QImage::Format_ARGB32_Premultiplied
+             ? image
+             : image.convertToFormat(QImage::Format_RGB32);
     markAllChanged();
 }
 
 void PictureBox::markAllChanged() { markChanged(image_.rect()); }
 
-void PictureBox::markChanged(const QRect& pictureRect) { markChanged(QRegion(pictureRect)); }
-
-void PictureBox::markChanged(const QRegion& pictureRegion)
+void PictureBox::markTiles(const QRect& pictureRect)
 {
-    const QRegion changed = pictureRegion & image_.rect();
+    const QSize tiles((image_.width() + kTile - 1) / kTile, (image_.height() + kTile - 1) / kTile);
+    if (tiles.width() != tileColumns_ || tiles.height() != tileRows_) {
+        tileColumns_ = tiles.width();
+        tileRows_ = tiles.height();
+        staleTiles_.assign(std::size_t(tileColumns_ * tileRows_), 1);
+        anyStale_ = true;
+    }
+    const QRect rect = pictureRect & image_.rect();
+    if (rect.isEmpty())
+        return;
+    for (int row = rect.top() / kTile; row <= rect.bottom() / kTile; ++row)
+        for (int column = rect.left() / kTile; column <= rect.right() / kTile; ++column)
+            staleTiles_[std::size_t(row * tileColumns_ + column)] = 1;
+    anyStale_ = true;
+}
+
+void PictureBox::markChanged(const QRect& pictureRect)
+{
+    const QRect changed = pictureRect & image_.rect();
     if (changed.isEmpty())
         return;
     if (currentPresentation == Presentation::EveryChange) {
-        stale_ = image_.rect();
+        markTiles(image_.rect());
         update();
         return;
     }
-    stale_ += changed;
+    markTiles(changed);
+    requestPaint(toWidget(changed));
+}
+
+void PictureBox::markChanged(const QRegion& pictureRegion)
+{
+    for (const QRect& rect : pictureRegion)
+        markChanged(rect);
+}
+
+void PictureBox::markChanged(std::span<const QRect> pictureRects)
+{
+    for (const QRect& rect : pictureRects)
+        markChanged(rect);
+}
+
+void PictureBox::requestPaint(const QRect& widgetRect)
+{
     if (paintRequested_) {
         // A paint is on its way: widen it, it will show this state too.
-        for (const QRect& rect : changed)
-            update(toWidget(rect));
+        update(widgetRect);
         return;
     }
     if (paceTimer_.isActive())
@@ -86,15 +100,50 @@ void PictureBox::markChanged(const QRegion& pictureRegion)
         paintDue();
         return;
     }
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(interval - sinceLastPaint);
-    paceTimer_.start(wait);
+    paceTimer_.start(std::chrono::ceil<std::chrono::milliseconds>(interval - sinceLastPaint));
 }
 
 void PictureBox::paintDue()
 {
     paintRequested_ = true;
-    for (const QRect& rect : stale_)
+    for (const QRect& rect : staleRects())
         update(toWidget(rect));
+}
+
+std::vector<QRect> PictureBox::staleRects() const
+{
+    std::vector<QRect> rects;
+    if (!anyStale_)
+        return rects;
+    // Runs of stale tiles along each row, then runs equal to the one above merged into it.
+    std::vector<std::size_t> previousRow;
+    for (int row = 0; row < tileRows_; ++row) {
+        std::vector<std::size_t> thisRow;
+        for (int column = 0; column < tileColumns_;) {
+            if (!staleTiles_[std::size_t(row * tileColumns_ + column)]) {
+                ++column;
+                continue;
+            }
+            const int start = column;
+            while (column < tileColumns_ && staleTiles_[std::size_t(row * tileColumns_ + column)])
+                ++column;
+            const QRect run(start * kTile, row * kTile, (column - start) * kTile, kTile);
+            auto above = std::find_if(previousRow.begin(), previousRow.end(), [&](std::size_t i) {
+                return rects[i].left() == run.left() && rects[i].right() == run.right();
+            });
+            if (above != previousRow.end()) {
+                rects[*above].setBottom(run.bottom());
+                thisRow.push_back(*above);
+            } else {
+                thisRow.push_back(rects.size());
+                rects.push_back(run);
+            }
+        }
+        previousRow = std::move(thisRow);
+    }
+    for (QRect& rect : rects)
+        rect &= image_.rect();
+    return rects;
 }
 
 std::chrono::microseconds PictureBox::refreshInterval() const
@@ -120,64 +169,49 @@ QSize PictureBox::deviceSize() const
     return QSize(int(std::lround(width() * ratio)), int(std::lround(height() * ratio)));
 }
 
-QRect PictureBox::toWidget(const QRect& pictureRect) const
+bool PictureBox::showsOneToOne() const { return deviceSize() == image_.size(); }
+
+bool PictureBox::ensureScaler()
 {
-    if (image_.isNull())
+    const QSize device = deviceSize();
+    if (image_.isNull() || device.isEmpty())
+        return false;
+    if (!scaler_ || scaler_->device() != device || scaler_->source() != image_.size()) {
+        scaler_.emplace(image_.size(), device);
+        scaled_ = QImage(device, QImage::Format_RGB32);
+        markTiles(image_.rect());
+    }
+    return true;
+}
+
+QRect PictureBox::toWidget(const QRect& pictureRect)
+{
+    if (showsOneToOne())
+        return pictureRect;
+    if (!ensureScaler())
         return rect();
-    const double sx = double(width()) / image_.width();
-    const double sy = double(height()) / image_.height();
-    // Smoothing at fractional factors reaches a little past the changed pixels.
-    const bool whole = std::abs(sx - std::round(sx)) < kEpsilon && std::abs(sy - std::round(sy)) < kEpsilon
-                       && std::abs(devicePixelRatioF() - std::round(devicePixelRatioF())) < kEpsilon;
-    return scaledOut(pictureRect, sx, sy, whole ? 0 : 2, size());
+    const QRect device = scaler_->deviceRectOf(pictureRect);
+    const double ratio = devicePixelRatioF();
+    const QPoint topLeft(int(std::floor(device.left() / ratio)), int(std::floor(device.top() / ratio)));
+    const QPoint bottomRight(int(std::ceil((device.right() + 1) / ratio)) - 1,
+                             int(std::ceil((device.bottom() + 1) / ratio)) - 1);
+    return QRect(topLeft, bottomRight) & rect();
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    stale_ = image_.rect();
+    markTiles(image_.rect());
 }
 
 void PictureBox::refreshScaled()
 {
-    const QSize device = deviceSize();
-    if (image_.isNull() || device.isEmpty())
+    if (!ensureScaler() || !anyStale_)
         return;
-    const double ratio = devicePixelRatioF();
-    if (scaled_.size() != device || scaledRatio_ != ratio) {
-        scaled_ = QImage(device, QImage::Format_RGB32);
-        scaledRatio_ = ratio;
-        stale_ = image_.rect();
-    }
-    if (stale_.isEmpty())
-        return;
-
-    const double sx = double(device.width()) / image_.width();
-    const double sy = double(device.height()) / image_.height();
-    const int wholeX = std::max(1, int(std::floor(sx + kEpsilon)));
-    const int wholeY = std::max(1, int(std::floor(sy + kEpsilon)));
-    const bool whole = std::abs(sx - wholeX) < kEpsilon && std::abs(sy - wholeY) < kEpsilon;
-    if (whole) {
-        for (const QRect& rect : stale_)
-            drawScaled(scaled_, image_, scaledOut(rect, sx, sy, 0, device), false);
-        stale_ = QRegion();
-        return;
-    }
-    // Fractional: enlarge by the whole part without smoothing, then smooth the rest.
-    const QImage* enlarged = &image_;
-    if (wholeX > 1 || wholeY > 1) {
-        const QSize enlargedSize(image_.width() * wholeX, image_.height() * wholeY);
-        if (enlarged_.size() != enlargedSize) {
-            enlarged_ = QImage(enlargedSize, QImage::Format_RGB32);
-            stale_ = image_.rect();
-        }
-        for (const QRect& rect : stale_)
-            drawScaled(enlarged_, image_, scaledOut(rect, wholeX, wholeY, 0, enlargedSize), false);
-        enlarged = &enlarged_;
-    }
-    for (const QRect& rect : stale_)
-        drawScaled(scaled_, *enlarged, scaledOut(rect, sx, sy, 2, device), true);
-    stale_ = QRegion();
+    for (const QRect& rect : staleRects())
+        scaler_->scale(image_, scaled_, scaler_->deviceRectOf(rect));
+    std::fill(staleTiles_.begin(), staleTiles_.end(), 0);
+    anyStale_ = false;
 }
 
 void PictureBox::paintEvent(QPaintEvent* event)
@@ -188,13 +222,18 @@ void PictureBox::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     if (image_.isNull()) {
         painter.fillRect(rect(), palette().window());
+    } else if (showsOneToOne()) {
+        // Nothing to scale: the picture is what the screen shows.
+        std::fill(staleTiles_.begin(), staleTiles_.end(), 0);
+        anyStale_ = false;
+        painter.drawImage(QPoint(0, 0), image_);
     } else {
         refreshScaled();
-        const double sx = double(scaled_.width()) / width();
-        const double sy = double(scaled_.height()) / height();
-        for (const QRect& rect : event->region())
-            painter.drawImage(QRectF(rect), scaled_,
-                              QRectF(rect.x() * sx, rect.y() * sy, rect.width() * sx, rect.height() * sy));
+        const double ratio = double(scaled_.width()) / width();
+        for (const QRect& rect : event->region()) {
+            const QRectF device(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio);
+            painter.drawImage(QRectF(rect), scaled_, device);
+        }
     }
     emit painted(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
 }

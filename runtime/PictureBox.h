@@ -1,11 +1,16 @@
 #pragma once
 
+#include "PixelScaler.h"
+
 #include <QImage>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
 #include <chrono>
+#include <optional>
+#include <span>
+#include <vector>
 
 namespace vandrel {
 
@@ -17,10 +22,9 @@ namespace vandrel {
 // paced to the display: however often the game steps, the box paints at most
 // once per refresh of its screen, always showing the newest state.
 //
-// Scaling keeps pixel art even: at a whole factor every picture pixel becomes
-// the same square of device pixels; at a fractional factor the picture is
-// first enlarged by the whole part without smoothing and only the remainder
-// is smoothed, so no picture pixel ends up a device pixel wider than another.
+// Scaling keeps pixel art even (PixelScaler): at a whole factor every picture
+// pixel becomes the same square of device pixels; at a fractional factor only
+// the step beyond the whole part is smoothed.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +39,7 @@ public:
 
     void markChanged(const QRect& pictureRect);
     void markChanged(const QRegion& pictureRegion);
+    void markChanged(std::span<const QRect> pictureRects);
     void markAllChanged();
 
     // Maps a point of the widget to a pixel of the picture.
@@ -61,21 +66,29 @@ protected:
 private:
     using Clock = std::chrono::steady_clock;
 
-    void requestPaint();
+    void markTiles(const QRect& pictureRect);
+    void requestPaint(const QRect& widgetRect);
     void paintDue();
-    // Brings the device-resolution copy up to date for the stale picture region.
+    // The stale tiles merged into rectangles of the picture, top to bottom.
+    std::vector<QRect> staleRects() const;
+    // Brings the device-resolution copy up to date for the stale tiles.
     void refreshScaled();
+    bool showsOneToOne() const;
     QSize deviceSize() const;
-    QRect toWidget(const QRect& pictureRect) const;
+    // Makes the scaler for the present picture and device sizes, if it changed.
+    bool ensureScaler();
+    QRect toWidget(const QRect& pictureRect);
 
     QImage image_;
-    // The picture enlarged by the whole part of the scale factor (only kept
-    // at fractional factors) and at the full device resolution.
-    QImage enlarged_;
+    // The picture at the full device resolution, and how it is scaled there.
     QImage scaled_;
-    double scaledRatio_ = 0;
-    // Picture pixels that changed since they were last scaled.
-    QRegion stale_;
+    std::optional<PixelScaler> scaler_;
+    // Which tiles of the picture changed since they were last scaled: a
+    // coarse grid keeps the bookkeeping cheap however many sprites move.
+    std::vector<unsigned char> staleTiles_;
+    int tileColumns_ = 0;
+    int tileRows_ = 0;
+    bool anyStale_ = false;
     QTimer paceTimer_;
     bool paintRequested_ = false;
     Clock::time_point lastPaint_{};

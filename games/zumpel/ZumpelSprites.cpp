@@ -30,9 +30,8 @@ void PlayfieldComposer::setEmptyField(const QImage& emptyField)
     drawn_ = false;
 }
 
-QRegion PlayfieldComposer::updateFire(const FireGrid& fire)
+void PlayfieldComposer::updateFire(const FireGrid& fire, std::vector<QRect>& changed)
 {
-    QRegion changed;
     QPainter painter(&fieldWithFire_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (int column = 0; column < kGridCells; ++column)
@@ -49,9 +48,8 @@ QRegion PlayfieldComposer::updateFire(const FireGrid& fire)
                 painter.setCompositionMode(QPainter::CompositionMode_Source);
             }
             drawn = burns;
-            changed += cell;
+            changed.push_back(cell);
         }
-    return changed;
 }
 
 std::vector<PlayfieldComposer::Piece> PlayfieldComposer::piecesOf(const ZumpelGame& game)
@@ -69,7 +67,8 @@ std::vector<PlayfieldComposer::Piece> PlayfieldComposer::piecesOf(const ZumpelGa
 
 void PlayfieldComposer::compose(QImage& target, const ZumpelGame& game)
 {
-    updateFire(game.fire());
+    std::vector<QRect> ignored;
+    updateFire(game.fire(), ignored);
     if (target.size() == fieldWithFire_.size() && target.format() == fieldWithFire_.format())
         std::memcpy(target.bits(), fieldWithFire_.constBits(), std::size_t(fieldWithFire_.sizeInBytes()));
     else
@@ -81,40 +80,48 @@ void PlayfieldComposer::compose(QImage& target, const ZumpelGame& game)
     drawn_ = false;
 }
 
-QRegion PlayfieldComposer::composeChanges(QImage& target, const ZumpelGame& game)
+std::vector<QRect> PlayfieldComposer::composeChanges(QImage& target, const ZumpelGame& game)
 {
     std::vector<Piece> pieces = piecesOf(game);
     if (!drawn_ || target.size() != fieldWithFire_.size()) {
         compose(target, game);
         piecesDrawn_ = std::move(pieces);
         drawn_ = true;
-        return QRegion(target.rect());
+        return {target.rect()};
     }
-    QRegion changed = updateFire(game.fire());
+    std::vector<QRect> changed;
+    updateFire(game.fire(), changed);
     const std::size_t count = std::max(pieces.size(), piecesDrawn_.size());
     for (std::size_t i = 0; i < count; ++i) {
         const Piece* now = i < pieces.size() ? &pieces[i] : nullptr;
         const Piece* before = i < piecesDrawn_.size() ? &piecesDrawn_[i] : nullptr;
         if (now && before && *now == *before)
             continue;
-        if (before)
-            changed += QRect(before->x, before->y, kCellSize, kCellSize);
-        if (now)
-            changed += QRect(now->x, now->y, kCellSize, kCellSize);
+        const QRect was = before ? QRect(before->x, before->y, kCellSize, kCellSize) : QRect();
+        const QRect is = now ? QRect(now->x, now->y, kCellSize, kCellSize) : QRect();
+        // A piece moves a pixel a sub-step: one place covers where it was and is.
+        if (was.intersects(is)) {
+            changed.push_back(was | is);
+        } else {
+            if (!was.isNull())
+                changed.push_back(was);
+            if (!is.isNull())
+                changed.push_back(is);
+        }
     }
     piecesDrawn_ = std::move(pieces);
-    if (changed.isEmpty())
-        return changed;
 
+    // Each place is restored and every piece touching it redrawn, in order.
     QPainter painter(&target);
-    painter.setClipRegion(changed);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& rect : changed)
+    for (const QRect& rect : changed) {
+        painter.setClipRect(rect);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(rect.topLeft(), fieldWithFire_, rect);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    for (const Piece& piece : piecesDrawn_)
-        if (changed.intersects(QRect(piece.x, piece.y, kCellSize, kCellSize)))
-            DrawSprite(painter, piece.frame, piece.x, piece.y);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        for (const Piece& piece : piecesDrawn_)
+            if (rect.intersects(QRect(piece.x, piece.y, kCellSize, kCellSize)))
+                DrawSprite(painter, piece.frame, piece.x, piece.y);
+    }
     return changed;
 }
 

@@ -3,7 +3,7 @@
 #include "ZumpelBoard.h"
 
 #include <QImage>
-#include <QRegion>
+#include <QRect>
 
 #include <array>
 #include <vector>
@@ -35,9 +35,9 @@ public:
 
     void compose(QImage& target, const ZumpelGame& game);
     // Brings target from the last state it was composed in to the game's
-    // state; returns the pixels it changed. The first call, and the first
-    // after forget(), draws the whole field.
-    QRegion composeChanges(QImage& target, const ZumpelGame& game);
+    // state; returns the rectangles it redrew (they may overlap). The first
+    // call, and the first after forget(), draws the whole field.
+    std::vector<QRect> composeChanges(QImage& target, const ZumpelGame& game);
     // target was drawn by somebody else: the next composeChanges() starts over.
     void forget() { drawn_ = false; }
 
@@ -50,8 +50,8 @@ private:
     };
     using BurningCells = std::array<std::array<bool, kGridCells>, kGridCells>;
 
-    // Brings the field with its fire up to date; returns the cells that changed.
-    QRegion updateFire(const FireGrid& fire);
+    // Brings the field with its fire up to date; adds the cells that changed to changed.
+    void updateFire(const FireGrid& fire, std::vector<QRect>& changed);
     static std::vector<Piece> piecesOf(const ZumpelGame& game);
 
     QImage emptyField_;

@@ -70,9 +70,9 @@ const QString frmZumpel::kHelpText = QStringLiteral(
     "Collect all the food as faster as you can. Use the firetraps to slow down the food. A penguin tries to put out "
     "fire.\r\n\r\nUse the keys:\r\n  W-up  S-down\r\n  K-left   L-right\r\n<ESC>-pause");
 
-frmZumpel::frmZumpel(QWidget* parent)
+frmZumpel::frmZumpel(Random* random, QWidget* parent)
     : GameWindow(kGameIndex, QSize(640, 480), kWindowColour, parent),
-      game_(random_, secondsSinceMidnight, [](int slot) { PlaySlot(static_cast<unsigned char>(slot)); })
+      game_(random ? *random : ownRandom_, secondsSinceMidnight, [](int slot) { PlaySlot(static_cast<unsigned char>(slot)); })
 {
     setObjectName(QStringLiteral("frmZumpel"));
     setWindowTitle(QStringLiteral("Zumpel"));
@@ -135,6 +135,11 @@ void frmZumpel::onClosing()
 void frmZumpel::resetBoard()
 {
     game_.reset();
+    showFreshBoard();
+}
+
+void frmZumpel::showFreshBoard()
+{
     lblPaused_->hide();
     lblTime_->setText(QStringLiteral("0:0:0"));
     // Only the figure is shown until the game runs.
@@ -162,8 +167,9 @@ void frmZumpel::newGameClicked()
     picDisplay_->setFocus();
     cmdNewg_->setCaption(kNewGameCaption);
     closing_ = false;
-    resetBoard();
+    // The start's one reset: the board of the Ready state is replaced once.
     game_.startRun();
+    showFreshBoard();
     cmdNewg_->Refresh();
     runLoop();
 }
@@ -218,8 +224,11 @@ void frmZumpel::keyPressEvent(QKeyEvent* event)
     } else if (game_.running()) {
         game_.setRunning(false);
         lblPaused_->show();
-        // The frame in progress completes at once, catching included.
+        // The frame in progress completes at once, catching included. If it
+        // caught the last food the game is over, not paused: nothing to resume.
         loop_.finishFrameNow();
+        if (game_.won())
+            lblPaused_->hide();
     }
 }
 

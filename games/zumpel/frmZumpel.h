@@ -23,7 +23,8 @@ namespace vandrel::zumpel {
 class frmZumpel : public GameWindow {
     Q_OBJECT
 public:
-    explicit frmZumpel(QWidget* parent = nullptr);
+    // random: the source of chance, the window's own clock-seeded one when null.
+    explicit frmZumpel(Random* random = nullptr, QWidget* parent = nullptr);
 
     ZumpelGame& game() { return game_; }
     FrameLoop& frameLoop() { return loop_; }
@@ -41,11 +42,13 @@ protected:
 private:
     void newGameClicked();
     void resetBoard();
+    // Shows a freshly reset board: no pause, the clock at zero, the figure alone.
+    void showFreshBoard();
     void runLoop();
     void subStep(int n);
     void showClock();
 
-    ClockSeededRandom random_;
+    ClockSeededRandom ownRandom_;
     ZumpelGame game_;
     FrameLoop loop_;
     bool closing_ = false;

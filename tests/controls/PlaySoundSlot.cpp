@@ -1,5 +1,6 @@
 // Plays one of the pack's sound slots through the real audio path and waits
 // for it to end; the audio end-to-end test records what reaches the server.
+//   play_sound_slot <slot> [sync|async] [quit after ms]
 #include "EmbedSound.h"
 
 #include <QCoreApplication>
@@ -22,8 +23,10 @@ int main(int argc, char** argv)
     sound.ReadProperties(design);
     vandrel::SoundSlots::attach(slot, &sound);
     vandrel::PlaySlot(static_cast<unsigned char>(slot));
-    // Either way the program stays while the server plays what it was given.
-    QTimer::singleShot(synchronous ? 500 : 1500, &app, &QCoreApplication::quit);
+    // Either way the program stays while the server plays what it was given,
+    // unless a third argument says when to quit (the teardown test quits mid-clip).
+    const int quitMs = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : (synchronous ? 500 : 1500);
+    QTimer::singleShot(quitMs, &app, &QCoreApplication::quit);
     const int result = app.exec();
     vandrel::SoundSlots::detachAll();
     return result;

@@ -6,6 +6,8 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QSettings>
@@ -198,6 +200,23 @@ TEST_F(Launcher, AFailedWriteChangesTheMarkForThisRunOnly)
     EXPECT_FALSE(item("fsc")->isChecked());
     LauncherSettings probe(settingsFile);
     EXPECT_FALSE(probe.writeText(QStringLiteral("Skill"), QStringLiteral("2")));
+}
+
+// A copy killed while saving can leave the settings' lock file empty; the
+// next save must not wait for it to grow stale (half a minute) but take it over.
+TEST_F(Launcher, ALockLeftByACopyKilledWhileSavingDoesNotHoldUpTheNextSave)
+{
+    QFile lock(settingsFile + QStringLiteral(".lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.close();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    open();
+    item("fsc")->trigger();
+    EXPECT_LT(elapsed.elapsed(), 10000);
+    EXPECT_EQ(stored(QStringLiteral("FullScreen")).toString(),
+              item("fsc")->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+    EXPECT_FALSE(QFile::exists(settingsFile + QStringLiteral(".lock")));
 }
 
 TEST_F(Launcher, PlayItemsOfGamesNotInThePackAreGreyed)

@@ -125,7 +125,7 @@ TEST(PictureBox, FractionalScalesKeepThinLinesEvenWherever)
     }
 }
 
-TEST(PictureBox, RepaintsOnlyTheChangedRectangleScaled)
+TEST(PictureBox, RepaintsOnlyAroundTheChangedRectangle)
 {
     ShownBox shownBox(2.0, noisePicture(QSize(64, 48), 3));
     shownBox.paints.clear();
@@ -136,7 +136,9 @@ TEST(PictureBox, RepaintsOnlyTheChangedRectangleScaled)
     QRegion painted;
     for (const QRegion& region : shownBox.paints)
         painted += region;
-    EXPECT_EQ(painted, QRegion(32, 16, 32, 32));
+    // The changed pixels, scaled, and nothing beyond the 16-pixel tiles they touch.
+    EXPECT_TRUE(painted.contains(QRect(32, 16, 32, 32)));
+    EXPECT_EQ(painted.subtracted(QRegion(32, 0, 32, 64)), QRegion());
 }
 
 // However often a game changes the picture, the box paints at most once per

@@ -209,6 +209,49 @@ TEST_P(ZumpelPresentation, ScreenAfterPlayingEqualsTheWholeFieldComposedAndScale
 
 INSTANTIATE_TEST_SUITE_P(WholeScales, ZumpelPresentation, ::testing::Values(1.0, 2.0));
 
+// Esc completes the frame in progress; when that frame catches the last food
+// the game is won, not paused, and a second Esc must not start it again.
+TEST_F(ZumpelWindow, EscInTheWinningFrameEndsTheGameInsteadOfPausing)
+{
+    click(newGame);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameLoop().nextStep() > 0; }, 3000));
+    // Mid-frame: the last food left stands still on the figure's cell.
+    ZumpelBoard& board = window->game().editBoard();
+    for (int i = 1; i < board.foodCount; ++i)
+        board.foods[std::size_t(i)].caught = true;
+    board.caughtCount = board.foodCount - 1;
+    board.foods[0].position = board.figure;
+    board.foods[0].direction = Direction::Held;
+
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(window->game().won());
+    EXPECT_FALSE(paused->isVisible());
+    EXPECT_FALSE(window->frameLoop().isRunning());
+    const QString finalTime = time->text();
+
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(window->frameLoop().isRunning());
+    EXPECT_FALSE(window->game().running());
+    QTest::qWait(1100);
+    EXPECT_EQ(time->text(), finalTime);
+}
+
+// "Start the Game" deals one fresh board: the throws of exactly one reset.
+TEST(ZumpelWindowStart, StartingResetsTheBoardOnce)
+{
+    RunningGame = 0;
+    ShuttingDown = false;
+    ScriptedRandom random;
+    frmZumpel window(&random);
+    ASSERT_TRUE(window.load());
+    const std::size_t perReset = random.drawn();
+    ASSERT_EQ(perReset, std::size_t(window.game().foodCount() * 3 + 2));
+    auto* start = window.findChild<ctrl_SkinableButton*>(QStringLiteral("cmdNewg"));
+    QTest::mouseClick(start, Qt::LeftButton, {}, QPoint(56, 12));
+    EXPECT_EQ(random.drawn(), 2 * perReset);
+    window.frameLoop().stop();
+}
+
 TEST_F(ZumpelWindow, ClosingWhileTheLoopRunsStopsItAndEndsTheProgram)
 {
     click(newGame);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+#include <vector>
+
+namespace vandrel {
+
+// Scales a picture to a device size the way pixel art should look.
+//
+// At a whole factor every picture pixel becomes an equal square of device
+// pixels. At a fractional factor the picture is taken as enlarged by the
+// whole part without smoothing, and only the remaining step is smoothed
+// (bilinear): edges between picture pixels are softened by at most one device
+// pixel, and every picture pixel keeps the same width on screen.
+//
+// Each device pixel depends only on its own position, so any rectangle can be
+// redrawn alone and comes out exactly as it would in a whole redraw.
+class PixelScaler {
+public:
+    PixelScaler(QSize source, QSize device);
+
+    QSize source() const { return source_; }
+    QSize device() const { return device_; }
+
+    // Draws deviceRect of target (sized device()) from source (sized source(), 32-bit RGB).
+    void scale(const QImage& source, QImage& target, const QRect& deviceRect) const;
+    // The device pixels whose value depends on the given source pixels.
+    QRect deviceRectOf(const QRect& sourceRect) const;
+
+private:
+    // Where one device column (or row) takes its colour: from first, or
+    // blended towards second by weight / 256.
+    struct Tap {
+        int first;
+        int second;
+        unsigned weight;
+    };
+    static std::vector<Tap> taps(int source, int device);
+
+    QSize source_;
+    QSize device_;
+    std::vector<Tap> columns_;
+    std::vector<Tap> rows_;
+};
+
+} // namespace vandrel
