@@ -55,6 +55,21 @@ x11.XFlush(display)
 EOF
 }
 
+# wait_for_car X FROM: waits up to 10 s for the car to be in the lane at stage
+# x X and gone from the lane at x FROM.
+wait_for_car() {
+    local there gone
+    for _ in $(seq 50); do
+        screenshot "$E2E_WORK/car.png"
+        there=$(count_pixels "$E2E_WORK/car.png" car "$1" 544 32 32)
+        gone=$(count_pixels "$E2E_WORK/car.png" car "$2" 544 32 32)
+        [ "$there" -gt 150 ] && [ "$gone" -lt 5 ] && { echo "car pixels in the lane at x $1: $there"; return 0; }
+        sleep 0.2
+    done
+    echo "car pixels: $there in the lane at x $1, $gone in the lane at x $2"
+    return 1
+}
+
 screenshot "$E2E_WORK/ready.png"
 [ "$(count_pixels "$E2E_WORK/ready.png" menu 216 160 365 233)" -gt 20000 ] || fail "no menu when the game is ready"
 [ "$(count_pixels "$E2E_WORK/ready.png" car 384 544 32 32)" -gt 150 ] || fail "no red car in lane 13"
@@ -76,15 +91,9 @@ echo "road pixels changed between two shots 0.3 s apart: $moved"
 [ "$moved" -gt 2000 ] || fail "the road did not scroll"
 
 xdotool key k                                               # one lane to the left
-sleep 1
-screenshot "$E2E_WORK/left.png"
-left=$(count_pixels "$E2E_WORK/left.png" car 352 544 32 32)
-echo "car pixels in lane 12 after K: $left"
-[ "$left" -gt 150 ] || fail "K did not steer the car into the lane on the left"
+wait_for_car 352 384 || fail "K did not steer the car into the lane on the left"
 xdotool key l                                               # and back
-sleep 1
-screenshot "$E2E_WORK/back.png"
-[ "$(count_pixels "$E2E_WORK/back.png" car 384 544 32 32)" -gt 150 ] || fail "L did not steer the car back"
+wait_for_car 384 352 || fail "L did not steer the car back"
 
 xdotool key Escape
 sleep 0.3
