@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Driving as a player meets it: pick it from the launcher, press "Start the
-# Game", press W and see the road scroll, steer a lane left with K and back
-# with L, press Esc and see the menu, then close the window: the program ends
+# Game", press W and see the road scroll, press Esc and see the menu with the
+# road standing still, Esc again and steer a lane left with K and back with L
+# (in neutral, where the road stands), then close the window: the program ends
 # with status 0. Full screen (the default option) scales the 800 x 600 stage
 # by 1.28 on the 1024 x 768 test screen.
 program=$1
@@ -90,12 +91,7 @@ moved=$(compare -metric AE "$E2E_WORK/road1.png" "$E2E_WORK/road2.png" null: 2>&
 echo "road pixels changed between two shots 0.3 s apart: $moved"
 [ "$moved" -gt 2000 ] || fail "the road did not scroll"
 
-xdotool key k                                               # one lane to the left
-wait_for_car 352 384 || fail "K did not steer the car into the lane on the left"
-xdotool key l                                               # and back
-wait_for_car 384 352 || fail "L did not steer the car back"
-
-xdotool key Escape
+xdotool key Escape                                          # the menu, the car in neutral
 sleep 0.3
 screenshot "$E2E_WORK/paused.png"
 [ "$(count_pixels "$E2E_WORK/paused.png" menu 216 160 365 233)" -gt 20000 ] || fail "Esc did not show the menu"
@@ -103,6 +99,15 @@ sleep 0.3
 screenshot "$E2E_WORK/paused2.png"
 [ "$(compare -metric AE "$E2E_WORK/paused.png" "$E2E_WORK/paused2.png" null: 2>&1 | cut -d' ' -f1)" -eq 0 ] \
     || fail "the road still moves while the menu is shown"
+
+xdotool key Escape                                          # on again, in neutral: the road stands
+sleep 0.3
+screenshot "$E2E_WORK/resumed.png"
+[ "$(count_pixels "$E2E_WORK/resumed.png" menu 216 160 365 233)" -lt 100 ] || fail "Esc did not hide the menu again"
+xdotool key k                                               # one lane to the left
+wait_for_car 352 384 || fail "K did not steer the car into the lane on the left"
+xdotool key l                                               # and back
+wait_for_car 384 352 || fail "L did not steer the car back"
 
 close_window "$window"
 wait_for_exit "$pack" 20 || fail "closing the window did not end the program"
