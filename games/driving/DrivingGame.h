@@ -165,7 +165,10 @@ public:
     // Direct access, for setting up positions in tests and tools.
     DrivingState& editState() { return state_; }
 
+    // Lays segment s afresh above the other one: its road blocks, scenery and
+    // obstacles; each one counts a point of road score.
     void generateSegment(int s);
+    // Refreshes the status line; at 100 % damage the game ends with its final scores.
     void updateStatus();
 
 private:
