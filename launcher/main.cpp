@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "LauncherSettings.h"
 #include "SingleInstance.h"
+#include "frmDriving.h"
 #include "frmVandrel.h"
 #include "frmBounzo.h"
 #include "frmGlyfo.h"
@@ -37,6 +38,7 @@ void registerGames()
     frmVandrel::registerGame(1, openGame<glyfo::frmGlyfo>);
     frmVandrel::registerGame(2, openGame<tumbla::frmTumbla>);
     frmVandrel::registerGame(3, openGame<bounzo::frmBounzo>);
+    frmVandrel::registerGame(4, openGame<driving::frmDriving>);
     // The board game follows none of the arcade contract: it loads as it is made.
     frmVandrel::registerGame(5, [] { return static_cast<QWidget*>(new board::frmTervana); });
 }

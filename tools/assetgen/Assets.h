@@ -64,6 +64,10 @@ std::vector<Picture> drawTitleBarPieces();  // the board window's skinned title 
 inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 std::vector<Picture> drawIcons();
 
+// The car game's road pieces, scenery, car, obstacles and marks, and the money
+// bag and rabbit (DrivingArt.cpp).
+std::vector<Picture> drawDrivingPictures();
+
 // The six sound-slot clips, 8-bit mono PCM (Sounds.cpp).
 std::vector<Clip> makeSoundClips();
 

@@ -86,7 +86,8 @@ void generate(const QString& outputDirectory)
         {"bag.png", assetgen::drawBag(), 16, 16},
     };
     for (auto family : {assetgen::drawBoardFrame, assetgen::drawBoardFlags, assetgen::drawBoardPieces,
-                        assetgen::drawTitleBarPieces, assetgen::drawIcons})
+                        assetgen::drawTitleBarPieces, assetgen::drawIcons,
+                        assetgen::drawDrivingPictures})
         for (Picture& picture : family())
             pictures.push_back(std::move(picture));
     for (const Picture& picture : pictures)
