@@ -10,7 +10,13 @@
 #include <QtEndian>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace vandrel {
 
@@ -119,6 +125,16 @@ void SoundPlayer::stopAll()
     playing_ = false;
     if (output_)
         output_->stop();
+}
+
+void ExitProcess(int status)
+{
+    SoundPlayer::instance().releaseOutput();
+    std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(status);
 }
 
 struct QtAudioOutput::Playback {

@@ -64,6 +64,14 @@ private:
     unsigned generation_ = 0;
 };
 
+// Ends the process with status once the application object is gone. Qt
+// Multimedia's PulseAudio engine, torn down among the static destructors,
+// releases its connection while its mainloop thread may still be handling a
+// message from the server, and the audio library then aborts. Output is
+// flushed (and, in sanitized builds, leaks are checked) first; the remaining
+// static destructors are skipped, as nothing of the pack's waits on them.
+[[noreturn]] void ExitProcess(int status);
+
 // Plays through Qt Multimedia on the desktop's audio server. Without an
 // audio device the sound is silently missing.
 class QtAudioOutput final : public QObject, public AudioOutput {

@@ -1,5 +1,6 @@
 #include "AppIcon.h"
 #include "BundledFonts.h"
+#include "SoundPlayer.h"
 #include "CommandLine.h"
 #include "LauncherSettings.h"
 #include "SingleInstance.h"
@@ -70,9 +71,10 @@ void print(FILE* stream, const QString& text)
 
 } // namespace
 
-int main(int argc, char** argv)
+namespace {
+
+int run(int argc, char** argv)
 {
-    registerGames();
     // Help, the version and a refused game are only text: read before the
     // window system is reached, they work in a terminal without a display.
     // The line is read again below, once QApplication has taken its own options.
@@ -135,4 +137,14 @@ int main(int argc, char** argv)
         destroyRemainingWindows(&launcher);
     }
     return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    registerGames();
+    // The application is gone when run() returns; the process ends without
+    // the audio library's own teardown, which can abort (see ExitProcess).
+    ExitProcess(run(argc, argv));
 }

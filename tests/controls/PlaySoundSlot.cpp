@@ -2,12 +2,15 @@
 // for it to end; the audio end-to-end test records what reaches the server.
 //   play_sound_slot <slot> [sync|async] [quit after ms]
 #include "EmbedSound.h"
+#include "SoundPlayer.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
 
-int main(int argc, char** argv)
+namespace {
+
+int play(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int slot = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 0;
@@ -31,3 +34,7 @@ int main(int argc, char** argv)
     vandrel::SoundSlots::detachAll();
     return result;
 }
+
+} // namespace
+
+int main(int argc, char** argv) { vandrel::ExitProcess(play(argc, argv)); }
