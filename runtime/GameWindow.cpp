@@ -5,6 +5,7 @@
 #include "Stage.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QScreen>
 #include <algorithm>
 
@@ -38,6 +39,21 @@ bool GameWindow::launcherPenguin()
 {
     const GameHost* launcher = GameHost::current();
     return !launcher || launcher->penguinChecked();
+}
+
+int GameWindow::keyCode(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        return 27;
+    case Qt::Key_K:
+    case Qt::Key_L:
+    case Qt::Key_W:
+    case Qt::Key_S:
+        return event->key();
+    default:
+        return 0;
+    }
 }
 
 bool GameWindow::load()

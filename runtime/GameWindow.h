@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QKeyEvent;
+
 namespace vandrel {
 
 class Stage;
@@ -35,6 +37,8 @@ public:
     // The launcher's options as a game reads them at load (Medium and windowed
     // when there is no launcher).
     static int launcherSkill();
+    // The pack's code of a game key (Esc 27, K 75, L 76, S 83, W 87), 0 for any other key.
+    static int keyCode(const QKeyEvent* event);
     static bool launcherFullScreen();
     static bool launcherPenguin();
 

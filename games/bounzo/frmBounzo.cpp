@@ -5,6 +5,7 @@
 #include "PictureBox.h"
 #include "SharedPictures.h"
 #include "Stage.h"
+#include "StageLabel.h"
 #include "ctrl_SkinableButton.h"
 
 #include <QFrame>
@@ -27,13 +28,6 @@ const QColor kCourtBorderColour(24, 28, 40);
 constexpr QPoint kCourtOrigin(73, 73);
 constexpr QRect kSquaresStrip(72, 54, 339, 18);
 
-QFont makeFont(const QString& family, double points, bool bold)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 // Controls are laid out in stage pixels, relative to their parent: the stage
 // itself, the court or the help panel.
@@ -71,21 +65,6 @@ PictureBox* makePictureBox(Stage* stage, const QString& name, const QString& acc
     return box;
 }
 
-// The pack's key codes for the keys Bounzo listens to.
-int keyCode(const QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        return kKeyEsc;
-    case Qt::Key_K:
-    case Qt::Key_L:
-    case Qt::Key_W:
-    case Qt::Key_S:
-        return event->key();
-    default:
-        return 0;
-    }
-}
 
 } // namespace
 
@@ -319,7 +298,7 @@ void frmBounzo::showBallsLeft()
 
 void frmBounzo::keyPressEvent(QKeyEvent* event)
 {
-    const int key = keyCode(event);
+    const int key = GameWindow::keyCode(event);
     if (key == 0) {
         GameWindow::keyPressEvent(event);
         return;
@@ -344,7 +323,7 @@ void frmBounzo::keyPressEvent(QKeyEvent* event)
 
 void frmBounzo::keyReleaseEvent(QKeyEvent* event)
 {
-    const int key = keyCode(event);
+    const int key = GameWindow::keyCode(event);
     // A held key repeats as release-press pairs; only the real release lets go.
     if (key == 0 || key == kKeyEsc || event->isAutoRepeat()) {
         GameWindow::keyReleaseEvent(event);

@@ -6,6 +6,7 @@
 #include "PictureBox.h"
 #include "Rounding.h"
 #include "Stage.h"
+#include "StageLabel.h"
 #include "Surfaces.h"
 #include "ctrl_SkinableButton.h"
 
@@ -33,13 +34,6 @@ QRect twips(int x, int y, int width, int height)
     return QRect(left, top, twipsToPixelsRounded(x + width) - left, twipsToPixelsRounded(y + height) - top);
 }
 
-QFont makeFont(const QString& family, double points, bool bold)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 QFont comic(double points, bool bold = true) { return makeFont(QStringLiteral("Comic Sans MS"), points, bold); }
 
@@ -87,18 +81,6 @@ protected:
     }
 };
 
-// The pack's key codes for the keys Driving listens to.
-int keyCode(const QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Escape: return kKeyEsc;
-    case Qt::Key_K:
-    case Qt::Key_L:
-    case Qt::Key_W:
-    case Qt::Key_S: return event->key();
-    default: return -1;
-    }
-}
 
 } // namespace
 
@@ -368,7 +350,7 @@ void frmDriving::step()
 void frmDriving::keyPressEvent(QKeyEvent* event)
 {
     const int key = keyCode(event);
-    if (key < 0) {
+    if (key == 0) {
         GameWindow::keyPressEvent(event);
         return;
     }
@@ -385,7 +367,7 @@ void frmDriving::keyReleaseEvent(QKeyEvent* event)
 {
     const int key = keyCode(event);
     // A held key repeats as release-press pairs; only the real release lets go.
-    if (key < 0 || event->isAutoRepeat()) {
+    if (key == 0 || event->isAutoRepeat()) {
         GameWindow::keyReleaseEvent(event);
         return;
     }

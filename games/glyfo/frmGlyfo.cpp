@@ -30,12 +30,6 @@ QRect twips(int left, int top, int width, int height)
             twipsToPixelsRounded(height)};
 }
 
-// The pack's key codes: Esc, and the letters' own codes (K 75, L 76). Every other key
-// reaches the rules too, where it only runs the catch check.
-int keyCode(const QKeyEvent* event)
-{
-    return event->key() == Qt::Key_Escape ? kKeyEsc : event->key();
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "EmbedSound.h"
 #include "PictureBox.h"
 #include "Stage.h"
+#include "StageLabel.h"
 #include "ctrl_SkinableButton.h"
 
 #include <QKeyEvent>
@@ -121,13 +122,6 @@ const QColor kScoreColour(64, 0, 0);
 const QString kStartCaption = QStringLiteral("Start the Game");
 const QString kNewGameCaption = QStringLiteral("New Game");
 
-QFont makeFont(const QString& family, double points, bool bold)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
 
 QLabel* makeLabel(QWidget* parent, Stage* stage, const QString& name, QRect place, QColor colour, const QFont& f,
                   Qt::Alignment align, QLabel* label = nullptr)
@@ -156,21 +150,6 @@ ctrl_SkinableButton* makeButton(QWidget* parent, Stage* stage, const QString& na
     return button;
 }
 
-// The pack's key codes for the keys Tumbla listens to.
-int keyCode(const QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        return kKeyEsc;
-    case Qt::Key_K:
-    case Qt::Key_L:
-    case Qt::Key_W:
-    case Qt::Key_S:
-        return event->key();
-    default:
-        return 0;
-    }
-}
 
 } // namespace
 
@@ -319,7 +298,7 @@ void frmTumbla::frame()
 
 void frmTumbla::keyPressEvent(QKeyEvent* event)
 {
-    const int key = keyCode(event);
+    const int key = GameWindow::keyCode(event);
     if (key == 0) {
         GameWindow::keyPressEvent(event);
         return;
@@ -344,7 +323,7 @@ void frmTumbla::keyPressEvent(QKeyEvent* event)
 
 void frmTumbla::keyReleaseEvent(QKeyEvent* event)
 {
-    const int key = keyCode(event);
+    const int key = GameWindow::keyCode(event);
     // A held key repeats as release-press pairs; only the real release lets go.
     if (key == 0 || key == kKeyEsc || event->isAutoRepeat()) {
         GameWindow::keyReleaseEvent(event);

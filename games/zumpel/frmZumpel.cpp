@@ -26,21 +26,6 @@ const QString kNewGameCaption = QStringLiteral("New Game");
 
 double secondsSinceMidnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
 
-// The pack's key codes for the keys Zumpel listens to.
-int keyCode(const QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        return kKeyEsc;
-    case Qt::Key_K:
-    case Qt::Key_L:
-    case Qt::Key_W:
-    case Qt::Key_S:
-        return event->key();
-    default:
-        return 0;
-    }
-}
 
 } // namespace
 
@@ -184,7 +169,7 @@ void frmZumpel::subStep(int n)
 
 void frmZumpel::keyPressEvent(QKeyEvent* event)
 {
-    const int key = keyCode(event);
+    const int key = GameWindow::keyCode(event);
     if (key == 0) {
         GameWindow::keyPressEvent(event);
         return;
@@ -212,7 +197,7 @@ void frmZumpel::keyPressEvent(QKeyEvent* event)
 
 void frmZumpel::keyReleaseEvent(QKeyEvent* event)
 {
-    const int key = keyCode(event);
+    const int key = GameWindow::keyCode(event);
     // A held key repeats as release-press pairs; only the real release lets go.
     if (key == 0 || key == kKeyEsc || event->isAutoRepeat()) {
         GameWindow::keyReleaseEvent(event);
