@@ -97,10 +97,17 @@ std::vector<QRect> PlayfieldComposer::composeChanges(QImage& target, const Zumpe
         const Piece* before = i < piecesDrawn_.size() ? &piecesDrawn_[i] : nullptr;
         if (now && before && *now == *before)
             continue;
-        if (before)
-            changed.emplace_back(before->x, before->y, kCellSize, kCellSize);
-        if (now && !(before && now->x == before->x && now->y == before->y))
-            changed.emplace_back(now->x, now->y, kCellSize, kCellSize);
+        const QRect was = before ? QRect(before->x, before->y, kCellSize, kCellSize) : QRect();
+        const QRect is = now ? QRect(now->x, now->y, kCellSize, kCellSize) : QRect();
+        // A piece moves a pixel a sub-step: one place covers where it was and is.
+        if (was.intersects(is)) {
+            changed.push_back(was | is);
+        } else {
+            if (!was.isNull())
+                changed.push_back(was);
+            if (!is.isNull())
+                changed.push_back(is);
+        }
     }
     piecesDrawn_ = std::move(pieces);
 
