@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -101,12 +103,16 @@ public:
     QWidget* window() override { return window_; }
     QList<QWidget*> favouredTargets() override
     {
+        // A game is played by its buttons: the ones that move it on come up most.
+        static const std::pair<const char*, int> kTargets[] = {
+            {"cmdRoll", 6},    {"cmdNext", 4},   {"cmdStartGame", 4}, {"zatvok", 2},      {"cmdNewGame", 1},
+            {"cmdHelp", 1},    {"Odabir(2)", 1}, {"Odabir(3)", 1},    {"Odabir(4)", 1},   {"pravila", 1},
+            {"Combo1", 1},     {"Picture1(1)", 1}, {"Picture1(2)", 1}, {"Picture1(3)", 1}, {"Picture1(4)", 1},
+        };
         QList<QWidget*> targets;
-        for (const char* name : {"cmdRoll", "cmdNext", "cmdNewGame", "cmdStartGame", "cmdHelp", "zatvok", "Odabir(2)",
-                                 "Odabir(3)", "Odabir(4)", "pravila", "Combo1", "Picture1(1)", "Picture1(2)",
-                                 "Picture1(3)", "Picture1(4)"}) {
-            if (auto* control = window_->findChild<QWidget*>(QString::fromLatin1(name)))
-                targets.append(control);
+        for (const auto& [name, weight] : kTargets) {
+            if (auto* control = window_->findChild<QWidget*>(QString::fromLatin1(name)); control && control->isVisible())
+                targets.append(QList<QWidget*>(weight, control));
         }
         return targets;
     }
@@ -154,7 +160,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == window_ && event->type() == QEvent::Close)
+        if (watched == watched_ && event->type() == QEvent::Close)
             closed_ = true;
         return false;
     }
@@ -165,12 +171,14 @@ private:
         closed_ = false;
         window_ = new frmTervana(std::make_unique<LauncherSettings>(settingsFile_), &random_);
         window_->installEventFilter(this);
+        watched_ = window_;
     }
 
     QTemporaryDir dir_;
     QString settingsFile_;
     ClockSeededRandom random_;
     QPointer<frmTervana> window_;
+    const QObject* watched_ = nullptr; // compared only: it may be half destroyed
     bool closed_ = false;
 };
 

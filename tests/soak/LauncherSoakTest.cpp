@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QMenuBar>
 #include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -69,7 +70,7 @@ public:
     }
 
     QWidget* window() override { return launcher_.get(); }
-    QList<QWidget*> favouredTargets() override { return {launcher_->menuBar()}; }
+    QList<QWidget*> favouredTargets() override { return {static_cast<QWidget*>(launcher_->menuBar())}; }
 
     std::string brokenInvariant() override
     {

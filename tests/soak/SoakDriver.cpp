@@ -98,19 +98,27 @@ private:
         return adapter_.window();
     }
 
+    QWidget* targetWindow()
+    {
+        QWidget* to = target();
+        return to ? to->window() : nullptr;
+    }
+
     static void showAndFocus(QWidget* window)
     {
         window->show();
         window->activateWindow();
-        window->raise();
     }
 
     void reopen()
     {
-        releaseEverything();
+        // Keys held on the old window are gone with it; a button still down
+        // is let go over the new one, as a hand would.
+        heldKeys_.clear();
         adapter_.reopen();
         ++report_.reopenings;
         showAndFocus(adapter_.window());
+        releaseEverything();
     }
 
     int randomKey()
@@ -135,7 +143,7 @@ private:
     void sendKey(QEvent::Type type, int key, bool autoRepeat)
     {
         QWidget* to = target();
-        QWindow* window = to->window()->windowHandle();
+        QWindow* window = to ? to->window()->windowHandle() : nullptr;
         if (!window)
             return;
         qt_handleKeyEvent(window, type, key, Qt::NoModifier, textOf(key), autoRepeat);
@@ -169,7 +177,7 @@ private:
 
     void mouse(QTest::MouseAction action, Qt::MouseButton button, QWidget* window, QPoint at)
     {
-        QWindow* handle = window->windowHandle();
+        QWindow* handle = window ? window->windowHandle() : nullptr;
         if (!handle)
             return;
         QTest::mouseEvent(action, handle, button, Qt::NoModifier, at);
@@ -187,7 +195,9 @@ private:
             roll -= k.weight;
         }
         ++report_.eventsByKind[chosen->name];
-        QWidget* window = target()->window();
+        QWidget* window = targetWindow();
+        if (!window)
+            return;
         switch (chosen->kind) {
         case Kind::KeyPress: {
             const int key = randomKey();
@@ -228,7 +238,8 @@ private:
             for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
                 if (heldButtons_ & button) {
                     heldButtons_ &= ~Qt::MouseButtons(button);
-                    mouse(QTest::MouseRelease, button, target()->window(), randomPoint(target()->window()));
+                    if (QWidget* over = targetWindow())
+                        mouse(QTest::MouseRelease, button, over, randomPoint(over));
                     break;
                 }
             }
@@ -241,7 +252,7 @@ private:
             const QPoint at = randomPoint(window);
             const Qt::MouseButton button = chance(85) ? Qt::LeftButton : Qt::RightButton;
             mouse(QTest::MousePress, button, window, at);
-            if (target()->window() == window && window->isVisible())
+            if (targetWindow() == window && window->isVisible())
                 mouse(QTest::MouseRelease, button, window, at);
             else
                 heldButtons_ |= button;
@@ -279,7 +290,7 @@ private:
         heldKeys_.clear();
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
             if (heldButtons_ & button)
-                mouse(QTest::MouseRelease, button, target()->window(), QPoint(0, 0));
+                mouse(QTest::MouseRelease, button, targetWindow(), QPoint(0, 0));
         }
         heldButtons_ = {};
     }
@@ -324,7 +335,6 @@ private:
         }
         if (const std::string broken = adapter_.brokenAfterClose(); !broken.empty())
             fail(event, "after the close: " + broken);
-        releaseEverything();
     }
 
     SoakAdapter& adapter_;

@@ -31,7 +31,7 @@ public:
         const FrameLoop& loop = window.frameLoop();
         const auto* paused = window.findChild<QLabel*>(QStringLiteral("lblPaused"));
         const auto* time = window.findChild<QLabel*>(QStringLiteral("lblTime"));
-        const auto* start = window.findChild<ctrl_SkinableButton*>(QStringLiteral("cmdNewg"));
+        auto* start = window.findChild<ctrl_SkinableButton*>(QStringLiteral("cmdNewg"));
         Findings findings;
 
         findings.require(model.foodCount() == model.constants().foodCount, "food count ", model.foodCount());
