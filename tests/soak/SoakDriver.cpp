@@ -175,12 +175,21 @@ private:
         return roll <= 7 ? Qt::LeftButton : roll <= 9 ? Qt::RightButton : Qt::MiddleButton;
     }
 
-    void mouse(QTest::MouseAction action, Qt::MouseButton button, QWidget* window, QPoint at)
+    // Straight into the window system's queue, delivered at once, as QTest does
+    // but without its event loop turn after each: the driver decides those.
+    void mouse(QEvent::Type type, Qt::MouseButton button, QWidget* window, QPoint at)
     {
         QWindow* handle = window ? window->windowHandle() : nullptr;
         if (!handle)
             return;
-        QTest::mouseEvent(action, handle, button, Qt::NoModifier, at);
+        if (type == QEvent::MouseButtonPress)
+            heldButtons_ |= button;
+        else if (type == QEvent::MouseButtonRelease)
+            heldButtons_ &= ~Qt::MouseButtons(button);
+        // Some presses follow fast enough to count as double clicks.
+        mouseTime_ += uniform(1, 700);
+        qt_handleMouseEvent(handle, at, handle->mapToGlobal(at), heldButtons_,
+                            type == QEvent::MouseMove ? Qt::NoButton : button, type, Qt::NoModifier, mouseTime_);
     }
 
     void sendOne()
@@ -228,34 +237,28 @@ private:
             }
             break;
         }
-        case Kind::MousePress: {
-            const Qt::MouseButton button = randomButton();
-            mouse(QTest::MousePress, button, window, randomPoint(window));
-            heldButtons_ |= button;
+        case Kind::MousePress:
+            mouse(QEvent::MouseButtonPress, randomButton(), window, randomPoint(window));
             break;
-        }
         case Kind::MouseRelease:
             for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
                 if (heldButtons_ & button) {
-                    heldButtons_ &= ~Qt::MouseButtons(button);
-                    if (QWidget* over = targetWindow())
-                        mouse(QTest::MouseRelease, button, over, randomPoint(over));
+                    mouse(QEvent::MouseButtonRelease, button, window, randomPoint(window));
                     break;
                 }
             }
             break;
         case Kind::MouseMove:
-            // With a button held this is a drag; QTest keeps the pressed buttons.
-            mouse(QTest::MouseMove, Qt::NoButton, window, randomPoint(window));
+            // With a button held this is a drag.
+            mouse(QEvent::MouseMove, Qt::NoButton, window, randomPoint(window));
             break;
         case Kind::Click: {
             const QPoint at = randomPoint(window);
             const Qt::MouseButton button = chance(85) ? Qt::LeftButton : Qt::RightButton;
-            mouse(QTest::MousePress, button, window, at);
-            if (targetWindow() == window && window->isVisible())
-                mouse(QTest::MouseRelease, button, window, at);
-            else
-                heldButtons_ |= button;
+            mouse(QEvent::MouseButtonPress, button, window, at);
+            // The press may have closed or replaced the window; the release goes where the pointer is now.
+            if (QWidget* now = targetWindow(); now && now->isVisible())
+                mouse(QEvent::MouseButtonRelease, button, now, now == window ? at : randomPoint(now));
             break;
         }
         case Kind::Resize:
@@ -278,6 +281,9 @@ private:
             QTest::qWait(uniform(0, 12));
             break;
         }
+        // The event loop turns now and then between inputs, as it does between a person's keystrokes.
+        if (chance(25))
+            QCoreApplication::processEvents();
         // A hidden window stays hidden only briefly: a person brings it back.
         if (!adapter_.ended() && !adapter_.window()->isVisible() && chance(30))
             showAndFocus(adapter_.window());
@@ -290,7 +296,7 @@ private:
         heldKeys_.clear();
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
             if (heldButtons_ & button)
-                mouse(QTest::MouseRelease, button, targetWindow(), QPoint(0, 0));
+                mouse(QEvent::MouseButtonRelease, button, targetWindow(), QPoint(0, 0));
         }
         heldButtons_ = {};
     }
@@ -343,6 +349,7 @@ private:
     int totalWeight_ = 0;
     std::set<int> heldKeys_;
     Qt::MouseButtons heldButtons_;
+    ulong mouseTime_ = 0;
     SoakReport report_;
 };
 
