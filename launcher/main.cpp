@@ -2,6 +2,7 @@
 #include "LauncherSettings.h"
 #include "SingleInstance.h"
 #include "frmVandrel.h"
+#include "frmBounzo.h"
 #include "frmTervana.h"
 #include "frmZumpel.h"
 
@@ -28,6 +29,7 @@ QWidget* openGame()
 void registerGames()
 {
     frmVandrel::registerGame(0, openGame<zumpel::frmZumpel>);
+    frmVandrel::registerGame(3, openGame<bounzo::frmBounzo>);
     // The board game follows none of the arcade contract: it loads as it is made.
     frmVandrel::registerGame(5, [] { return static_cast<QWidget*>(new board::frmTervana); });
 }

@@ -39,6 +39,13 @@ QImage drawButtonSkin();
 // The game sprites, fifteen 16 x 16 frames side by side (Sprites.cpp).
 QImage drawSpriteStrip();
 
+// Bounzo's pictures, 16 x 16 (BounzoArt.cpp): balls, paddle halves and the
+// diamond on magenta; the squares strip's empty (0) and half (1) squares opaque.
+QImage drawBounzoBall(bool blue);
+QImage drawBounzoPaddleHalf(bool player);
+QImage drawBounzoDiamond();
+QImage drawBounzoSquare(int state);
+
 // The board game's pictures. The frame pictures and the Croatian label strips
 // (BoardFrame.cpp) are laid out together, since the strips must cover the names.
 std::vector<Picture> drawBoardFrame();

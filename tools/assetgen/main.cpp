@@ -75,6 +75,13 @@ void generate(const QString& outputDirectory)
         {"icon.png", assetgen::drawIcon(), 64, 64},
         {"cursor.png", assetgen::drawCursor(), 32, 32},
         {"bp.png", assetgen::drawSpriteStrip(), 240, 16},
+        {"bounzo_ball0.png", assetgen::drawBounzoBall(false), 16, 16},
+        {"bounzo_ball1.png", assetgen::drawBounzoBall(true), 16, 16},
+        {"bounzo_p1.png", assetgen::drawBounzoPaddleHalf(false), 16, 16},
+        {"bounzo_b1.png", assetgen::drawBounzoPaddleHalf(true), 16, 16},
+        {"bounzo_pz1.png", assetgen::drawBounzoDiamond(), 16, 16},
+        {"bounzo_bp0.png", assetgen::drawBounzoSquare(0), 16, 16},
+        {"bounzo_bp1.png", assetgen::drawBounzoSquare(1), 16, 16},
     };
     for (auto family : {assetgen::drawBoardFrame, assetgen::drawBoardFlags, assetgen::drawBoardPieces,
                         assetgen::drawTitleBarPieces})

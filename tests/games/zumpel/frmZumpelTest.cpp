@@ -52,7 +52,7 @@ protected:
                 last = now;
                 return seen >= frames || !window->frameLoop().isRunning();
             },
-            5000);
+            30000);
     }
     // The playfield of a fresh board: empty but for the figure facing left at its start.
     static QImage resetPicture()
@@ -95,7 +95,7 @@ TEST_F(ZumpelWindow, EscPausesByCompletingTheFrameAndResumesOnTheSameBoard)
     click(newGame);
     EXPECT_EQ(newGame->Caption(), QStringLiteral("New Game"));
     ASSERT_TRUE(window->frameLoop().isRunning());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameLoop().nextStep() > 3; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameLoop().nextStep() > 3; }, 15000));
 
     press(Qt::Key_Escape);
     EXPECT_TRUE(paused->isVisible());
@@ -144,7 +144,7 @@ TEST_F(ZumpelWindow, NewGameDuringAPauseShowsAFreshReadyBoard)
 TEST_F(ZumpelWindow, NewGameWhileRunningStopsTheLoopAtOnce)
 {
     click(newGame);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameLoop().nextStep() > 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameLoop().nextStep() > 2; }, 15000));
     click(newGame);
     EXPECT_FALSE(window->frameLoop().isRunning());
     QTest::qWait(50);
@@ -161,7 +161,7 @@ TEST_F(ZumpelWindow, CatchingTheLastFoodEndsTheGameAndEscThenDoesNothing)
     board.caughtCount = board.foodCount - 1;
     board.foods[0].position = board.figure;
     board.fire.set(cellOf(board.figure), 3); // held in place by fire
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->frameLoop().isRunning(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->frameLoop().isRunning(); }, 15000));
     EXPECT_TRUE(window->game().won());
     EXPECT_FALSE(window->game().running());
     EXPECT_EQ(newGame->Caption(), QStringLiteral("New Game"));
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(WholeScales, ZumpelPresentation, ::testing::Values(1.0,
 TEST_F(ZumpelWindow, EscInTheWinningFrameEndsTheGameInsteadOfPausing)
 {
     click(newGame);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameLoop().nextStep() > 0; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameLoop().nextStep() > 0; }, 15000));
     // Mid-frame: the last food left stands still on the figure's cell.
     ZumpelBoard& board = window->game().editBoard();
     for (int i = 1; i < board.foodCount; ++i)

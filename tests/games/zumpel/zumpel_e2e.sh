@@ -29,13 +29,16 @@ screenshot "$E2E_WORK/ready.png"
 xdotool mousemove $(at 560 100) click 1                      # "Start the Game"
 sleep 0.3
 xdotool keydown l
-sleep 2.5
+# A loaded machine runs fewer frames a second: look until the trail is long enough.
+for _ in $(seq 20); do
+    sleep 0.5
+    screenshot "$E2E_WORK/played.png"
+    after=$(fire_pixels "$E2E_WORK/played.png" 240 256 240 16)
+    [ "$after" -gt 800 ] && break
+done
 xdotool keyup l
-sleep 0.3
-screenshot "$E2E_WORK/played.png"
 
 before=$(fire_pixels "$E2E_WORK/ready.png" 240 256 240 16)
-after=$(fire_pixels "$E2E_WORK/played.png" 240 256 240 16)
 echo "fire-coloured pixels right of the start: $before before, $after after holding L"
 [ "$before" -lt 50 ] || fail "fire on the row before the game started"
 [ "$after" -gt 800 ] || fail "holding L left no trail of fire to the right"

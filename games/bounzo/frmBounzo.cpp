@@ -1,0 +1,356 @@
+#include "frmBounzo.h"
+
+#include "AppGlobals.h"
+#include "EmbedSound.h"
+#include "PictureBox.h"
+#include "SharedPictures.h"
+#include "Stage.h"
+#include "ctrl_SkinableButton.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+
+namespace vandrel::bounzo {
+
+namespace {
+
+constexpr int kGameIndex = 3;
+const QColor kWindowColour(0, 192, 192);
+const QColor kHelpColour(255, 224, 192);
+const QColor kCourtBorderColour(24, 28, 40);
+
+// Where the court's picture lies on the stage: inside the border of the
+// 339 x 341 box at (72, 72), so that the squares drawn one pixel into the
+// strip above stand exactly over their columns.
+constexpr QPoint kCourtOrigin(73, 73);
+constexpr QRect kSquaresStrip(72, 54, 339, 18);
+
+QFont makeFont(const QString& family, double points, bool bold)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+// Controls are laid out in stage pixels, relative to their parent: the stage
+// itself, the court or the help panel.
+QLabel* makeLabel(Stage* stage, QWidget* parent, const QString& name, QRect place, QColor colour, const QFont& f,
+                  Qt::Alignment align = Qt::AlignLeft)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setWordWrap(true);
+    label->setAlignment(align | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->setFont(f);
+    stage->place(label, place);
+    return label;
+}
+
+ctrl_SkinableButton* makeButton(Stage* stage, QWidget* parent, const QString& name, const QString& caption, QRect place)
+{
+    auto* button = new ctrl_SkinableButton(parent);
+    button->setObjectName(name);
+    button->setCaption(caption);
+    stage->place(button, place);
+    return button;
+}
+
+PictureBox* makePictureBox(Stage* stage, const QString& name, const QString& accessibleName, QRect place)
+{
+    auto* box = new PictureBox(stage);
+    box->setObjectName(name);
+    box->setAccessibleName(accessibleName);
+    stage->place(box, place);
+    return box;
+}
+
+// The pack's key codes for the keys Bounzo listens to.
+int keyCode(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        return kKeyEsc;
+    case Qt::Key_K:
+    case Qt::Key_L:
+    case Qt::Key_W:
+    case Qt::Key_S:
+        return event->key();
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+const QString frmBounzo::kHelpText = QStringLiteral(
+    "Bounzo is a ball game that you play against the computer. You control the light blue player and its grey ball. "
+    "If the ball falls down you or computer can change its color. If your ball drops down on the ground you lose the "
+    "ball. Computer loses a game if you paint all the required top squares in yellow, depending on a skill. Each "
+    "square has to be at least a half in yellow. Computer can paint the squares too. Ball speed depends on a rush."
+    "\r\n\r\n  Use the keys:\r\n   W-up    S-down    K-left     L-right     <ESC>-pause");
+
+frmBounzo::frmBounzo(QWidget* parent)
+    : GameWindow(kGameIndex, QSize(640, 480), kWindowColour, parent),
+      game_(random_, [](int slot) { PlaySlot(static_cast<unsigned char>(slot)); })
+{
+    setObjectName(QStringLiteral("frmBounzo"));
+    setWindowTitle(QStringLiteral("Bounzo"));
+    Stage* area = stage();
+
+    picSquares_ = makePictureBox(area, QStringLiteral("picSquares"), QStringLiteral("Squares"), kSquaresStrip);
+
+    auto* courtBorder = new QFrame(area);
+    courtBorder->setAutoFillBackground(true);
+    QPalette borderPalette = courtBorder->palette();
+    borderPalette.setColor(QPalette::Window, kCourtBorderColour);
+    courtBorder->setPalette(borderPalette);
+    area->place(courtBorder, QRect(72, 72, 339, 341));
+    picDisplay_ = makePictureBox(area, QStringLiteral("picDisplay"), QStringLiteral("Court"),
+                                 QRect(kCourtOrigin, QSize(kCourtSize, kCourtSize)));
+    picDisplay_->setFocusPolicy(Qt::StrongFocus);
+    cmdCont_ = makeButton(area, picDisplay_, QStringLiteral("cmdCont"), QStringLiteral("Continue"), {119, 151, 97, 24});
+
+    const QFont titleFont = makeFont(QStringLiteral("Comic Sans MS"), 24, true);
+    // The white title lies over a blue copy shifted by two pixels: its shadow.
+    makeLabel(area, area, QStringLiteral("lblTitle(0)"), {496, 40, 145, 49}, Qt::blue, titleFont)
+        ->setText(QStringLiteral("Bounzo"));
+    makeLabel(area, area, QStringLiteral("lblTitle(1)"), {498, 42, 145, 49}, Qt::white, titleFont)
+        ->setText(QStringLiteral("Bounzo"));
+
+    cmdNewg_ = makeButton(area, area, QStringLiteral("cmdNewg"), QStringLiteral("New Game"), {488, 128, 129, 24});
+    cmdExit_ = makeButton(area, area, QStringLiteral("cmdExit"), QStringLiteral("Exit"), {488, 152, 129, 24});
+    cmdHelp_ = makeButton(area, area, QStringLiteral("cmdHelp"), QStringLiteral("Help"), {488, 176, 129, 24});
+
+    const QFont small = makeFont(QStringLiteral("Tahoma"), 8.25, false);
+    const QFont smallBold = makeFont(QStringLiteral("Tahoma"), 8.25, true);
+    makeLabel(area, area, QStringLiteral("lblZero1"), {488, 264, 57, 17}, Qt::blue, smallBold)
+        ->setText(QStringLiteral("Squares:"));
+    lblSquares_ = makeLabel(area, area, QStringLiteral("lblSquares"), {544, 264, 121, 17}, Qt::blue, smallBold);
+    for (int i = 0; i < kBallsPerSide; ++i) {
+        lopte_[std::size_t(i)] = makePictureBox(area, QStringLiteral("lopte(%1)").arg(i),
+                                                QStringLiteral("Computer's ball %1").arg(i + 1),
+                                                {536 + 24 * i, 304, 18, 18});
+        lopte2_[std::size_t(i)] = makePictureBox(area, QStringLiteral("lopte2(%1)").arg(i),
+                                                 QStringLiteral("Your ball %1").arg(i + 1),
+                                                 {536 + 24 * i, 336, 18, 18});
+    }
+    const QColor darkRed(64, 0, 0);
+    makeLabel(area, area, QStringLiteral("lblZero2"), {488, 384, 41, 17}, darkRed, smallBold)
+        ->setText(QStringLiteral("Score:"));
+    lblScore_ = makeLabel(area, area, QStringLiteral("lblScore"), {536, 384, 121, 17}, darkRed, smallBold);
+    lblPaused_ = makeLabel(area, area, QStringLiteral("lblPaused"), {488, 416, 137, 17}, Qt::red, smallBold,
+                           Qt::AlignHCenter);
+    lblPaused_->setText(QStringLiteral("Paused"));
+    lblPaused_->hide();
+
+    // The help panel lies over the court, above everything else.
+    picHelp_ = new QFrame(area);
+    picHelp_->setObjectName(QStringLiteral("picHelp"));
+    picHelp_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    picHelp_->setAutoFillBackground(true);
+    QPalette helpPalette = picHelp_->palette();
+    helpPalette.setColor(QPalette::Window, kHelpColour);
+    picHelp_->setPalette(helpPalette);
+    area->place(picHelp_, {105, 120, 273, 249});
+    lblHelp_ = makeLabel(area, picHelp_, QStringLiteral("lblHelp"), {10, 43, 249, 201}, Qt::blue, small);
+    cmdOK_ = makeButton(area, picHelp_, QStringLiteral("cmdOK"), QStringLiteral("OK"), {222, 219, 45, 24});
+    picHelp_->hide();
+
+    connect(cmdCont_, &ctrl_SkinableButton::Click, this, &frmBounzo::continueClicked);
+    connect(cmdNewg_, &ctrl_SkinableButton::Click, this, &frmBounzo::newGameClicked);
+    connect(cmdHelp_, &ctrl_SkinableButton::Click, picHelp_, &QWidget::show);
+    connect(cmdOK_, &ctrl_SkinableButton::Click, picHelp_, &QWidget::hide);
+    connectExit(cmdExit_);
+}
+
+const QImage& frmBounzo::court() const { return picDisplay_->image(); }
+const QImage& frmBounzo::squaresStrip() const { return picSquares_->image(); }
+
+const QImage& frmBounzo::ballsLeftPicture(bool computer, int i) const
+{
+    return (computer ? lopte_ : lopte2_)[std::size_t(i)]->image();
+}
+
+void frmBounzo::onLoad()
+{
+    game_.setSkill(skill());
+    composer_.setCourt(Pictures().picBounzoBck);
+    QImage strip(kSquaresStrip.size(), QImage::Format_RGB32);
+    strip.fill(kWindowColour);
+    picSquares_->setImage(strip);
+    QImage ballBox(18, 18, QImage::Format_RGB32);
+    ballBox.fill(kWindowColour);
+    for (PictureBox* box : lopte_)
+        box->setImage(ballBox);
+    for (PictureBox* box : lopte2_)
+        box->setImage(ballBox);
+    // Lines break at blanks only: word joiners keep "W-up" and "<ESC>-pause" whole.
+    lblHelp_->setText(QString(kHelpText)
+                          .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                          .replace(QStringLiteral("-"), QStringLiteral("\u2060-\u2060")));
+    game_.newGame();
+    showNewGame();
+}
+
+void frmBounzo::onClosing()
+{
+    game_.pause();
+    closing_ = true;
+    loop_.stop();
+}
+
+void frmBounzo::showNewGame()
+{
+    cmdCont_->show();
+    cmdHelp_->show();
+    picHelp_->hide();
+    lblPaused_->hide();
+    // Everything is drawn afresh.
+    squaresDrawn_.fill(-1);
+    ballsLeftDrawn_.fill(-1);
+    showSquares();
+    showScore();
+    showBallsLeft();
+    drawServe();
+}
+
+void frmBounzo::drawServe() { picDisplay_->markChanged(composer_.drawServe(picDisplay_->picture(), game_)); }
+
+void frmBounzo::continueClicked()
+{
+    if (game_.running())
+        return;
+    cmdHelp_->hide();
+    game_.continuePlay();
+    drawServe();
+    cmdCont_->hide();
+    picDisplay_->setFocus();
+    runLoop();
+}
+
+void frmBounzo::newGameClicked()
+{
+    if (!game_.requestNewGame()) {
+        // The frame in progress has completed: the run ends here and the new game starts.
+        loop_.finishFrameNow();
+        game_.finishRun();
+    }
+    showNewGame();
+}
+
+void frmBounzo::runLoop()
+{
+    loop_.start(kFrameMs, 1, [this](int) { frame(); });
+}
+
+void frmBounzo::frame()
+{
+    if (closing_)
+        return;
+    game_.frame();
+    QImage& picture = picDisplay_->picture();
+    // The winning frame stops at the top: its fires go over the picture already shown.
+    picDisplay_->markChanged(game_.won() ? composer_.drawWinFires(picture, game_)
+                                         : composer_.drawFrame(picture, game_));
+    showSquares();
+    showScore();
+    showBallsLeft();
+    if (game_.continueOffered())
+        cmdCont_->show();
+    if (!game_.running())
+        loop_.stop();
+}
+
+void frmBounzo::showSquares()
+{
+    const BounzoSprites& sprites = BounzoSprites::get();
+    QImage& strip = picSquares_->picture();
+    QPainter painter(&strip);
+    for (int i = 0; i < kSquareCount; ++i) {
+        const int state = game_.squares()[std::size_t(i)];
+        if (squaresDrawn_[std::size_t(i)] == state)
+            continue;
+        const QRect place(kPieceSize * i + 1, 0, kPieceSize, kPieceSize);
+        painter.drawImage(place.topLeft(), sprites.square[std::size_t(state)]);
+        picSquares_->markChanged(place);
+        squaresDrawn_[std::size_t(i)] = state;
+    }
+    const QString count = QStringLiteral("%1/%2").arg(game_.paintedSquares()).arg(game_.requiredSquares());
+    if (lblSquares_->text() != count)
+        lblSquares_->setText(count);
+}
+
+void frmBounzo::showScore()
+{
+    const QString score = QString::number(game_.score());
+    if (lblScore_->text() != score)
+        lblScore_->setText(score);
+}
+
+void frmBounzo::showBallsLeft()
+{
+    const BounzoSprites& sprites = BounzoSprites::get();
+    const int left[2] = {game_.computerBallsLeft(), game_.playerBallsLeft()};
+    for (int side = 0; side < 2; ++side) {
+        if (ballsLeftDrawn_[std::size_t(side)] == left[side])
+            continue;
+        ballsLeftDrawn_[std::size_t(side)] = left[side];
+        const auto& boxes = side == 0 ? lopte_ : lopte2_;
+        const QImage& ball = sprites.ball[side == 0 ? 1 : 0];
+        for (int i = 0; i < kBallsPerSide; ++i) {
+            // A fire for every ball lost, from the first box on.
+            const bool lost = i < kBallsPerSide - left[side];
+            PictureBox* box = boxes[std::size_t(i)];
+            QImage& picture = box->picture();
+            picture.fill(kWindowColour);
+            QPainter(&picture).drawImage(1, 1, lost ? sprites.fire : ball);
+            box->markAllChanged();
+            box->setAccessibleDescription(lost ? QStringLiteral("lost") : QStringLiteral("in play"));
+        }
+    }
+}
+
+void frmBounzo::keyPressEvent(QKeyEvent* event)
+{
+    const int key = keyCode(event);
+    if (key == 0) {
+        GameWindow::keyPressEvent(event);
+        return;
+    }
+    if (key != kKeyEsc) {
+        game_.keyDown(key);
+        return;
+    }
+    // A held Esc repeats; only the first press pauses or resumes.
+    if (event->isAutoRepeat() || game_.restartPending() || !cmdCont_->isHidden())
+        return;
+    if (!lblPaused_->isHidden()) {
+        lblPaused_->hide();
+        game_.startRun();
+        runLoop();
+    } else if (game_.running()) {
+        game_.pause();
+        lblPaused_->show();
+        loop_.finishFrameNow();
+    }
+}
+
+void frmBounzo::keyReleaseEvent(QKeyEvent* event)
+{
+    const int key = keyCode(event);
+    // A held key repeats as release-press pairs; only the real release lets go.
+    if (key == 0 || key == kKeyEsc || event->isAutoRepeat()) {
+        GameWindow::keyReleaseEvent(event);
+        return;
+    }
+    game_.keyUp(key);
+}
+
+} // namespace vandrel::bounzo
