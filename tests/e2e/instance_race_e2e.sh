@@ -26,7 +26,7 @@ for pair in $(seq "$pairs"); do
     launchers=$(count_windows "Vandrel Pack v1.93")
     [ "$launchers" -eq 1 ] || fail "pair $pair: $launchers launchers"
     # The copy that warned ends when its warning is dismissed; the other runs on.
-    xdotool windowfocus --sync "$warning" 2>/dev/null; xdotool key --window "$warning" Return
+    xdotool windowfocus --sync "$warning"; xdotool key Return
     ended=
     for _ in $(seq 200); do
         kill -0 "$a" 2>/dev/null || { ended=$a; survivor=$b; break; }
