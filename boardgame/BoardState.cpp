@@ -110,6 +110,12 @@ bool BoardState::DebtsOutstanding()
 
 void BoardState::showCapital(int p) { view_.showCapital(p, NumberText(Capital(p))); }
 
+void BoardState::CloseBusinessMenu()
+{
+    menuOpen = false;
+    view_.closeBusinessMenu();
+}
+
 const char* BoardState::inLanguage(const char* english, const char* croatian) const
 {
     return Language == kCroatian ? croatian : english;

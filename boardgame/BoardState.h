@@ -122,6 +122,8 @@ public:
     int NameEditState = 0;
     // True while the move timer is armed or running its move; menus are not reopened then.
     bool moveTimerArmed = false;
+    // True while the business menu is shown.
+    bool menuOpen = false;
 
     // ---- Money operations ----
     // Cash and capital of p both change by amount; p's panel shows the new capital.
@@ -138,6 +140,9 @@ public:
 
     // p's panel shows Capital(p) as number text.
     void showCapital(int p);
+
+    // Hides the business menu.
+    void CloseBusinessMenu();
 
 private:
     static std::size_t deckIndex(int i);

@@ -174,6 +174,10 @@ inline constexpr std::array kControlTexts = {
     ControlText{"Label2(2)", " Hotel", " Hotel"},
 };
 
+// Option 1 of the business menu reads so while the picked field is the player's
+// own mortgaged one ("Buy property" otherwise, as the switch writes it).
+inline constexpr std::array<std::string_view, kLanguageCount> kUnmortgageCaption = {"Unmortgage", "Skini hipoteku"};
+
 // The text the control of that object name shows in the language; empty for a
 // control the switch does not write. Any language other than Croatian is English.
 constexpr std::string_view text(std::string_view control, int language)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +16,39 @@ enum class TurnButton : std::uint8_t {
 // What the board's rules need the screen to do. The board window implements it;
 // tests record the calls. Texts arrive ready to show, in the chosen language,
 // with their leading blanks.
+// Everything the business menu shows besides the amount box. Each time it is
+// shown, every business option is un-chosen and the amount box hidden.
+struct BusinessMenuContent {
+    int player = 0;                // whose menu: his picture from his panel
+    std::string name;              // his panel name
+    std::string cash;              // number text
+    std::string debt;              // number text of what he owes creditors still in the game
+    std::string selectedField;     // one blank and the 12-character field name, or empty
+    std::string buyCaption;        // option 1: "Buy property" or "Unmortgage"
+    std::array<bool, 7> offered{}; // index = business 1..6; index 0 unused
+};
+
+// The amount box of business 1.
+struct AmountBox {
+    bool visible = false;
+    bool editable = false;
+    std::string text;
+};
+
+// One of the three information cards, filled for one property.
+enum class FieldCardKind : std::uint8_t { Country, Facility, Utility };
+
+struct FieldCard {
+    FieldCardKind kind = FieldCardKind::Country;
+    std::string name;  // one blank and the 12-character field name
+    int ownerMark = 0; // 0 none, 1..4 the owner
+    int mortgageMark = 0; // 0 not mortgaged, 1 mortgaged
+    // Countries only, as the card lists them: price, house, hotel; then the rents
+    // with no buildings, for the whole group, for one to four houses, for the hotel.
+    // Each is one blank followed by the number text.
+    std::array<std::string, 10> figures;
+};
+
 class BoardView {
 public:
     virtual ~BoardView() = default;
@@ -37,6 +71,29 @@ public:
 
     // Hides the business menu (a roll and the end of a turn close it).
     virtual void closeBusinessMenu() = 0;
+
+    // Shows (or refreshes) the business menu with this content.
+    virtual void showBusinessMenu(const BusinessMenuContent& content) = 0;
+
+    // The amount box of the open menu.
+    virtual void showAmount(const AmountBox& box) = 0;
+
+    // Whether the "Classic rules" box of the set-up dialog is checked, read at
+    // each decision that depends on the rule set.
+    virtual bool classicRules() const = 0;
+
+    // Hides the three information cards.
+    virtual void hideFieldCards() = 0;
+    // Fills the card of that kind and shows it (the others are left as they are).
+    virtual void showFieldCard(const FieldCard& card) = 0;
+
+    // Repaints the owner and mortgage marks of every field from the tables.
+    virtual void drawOwnerMarks() = 0;
+    // Repaints the building strip of one field.
+    virtual void drawBuildings(int field) = 0;
+
+    // Player p's token leaves the board (he went bankrupt).
+    virtual void hideToken(int player) = 0;
 
     // The two dice show these faces, 1..6.
     virtual void showDice(int first, int second) = 0;

@@ -173,6 +173,7 @@ QString Dio::Imee() const { return nameLabel_->text(); }
 void Dio::setImee(const QString& text)
 {
     nameLabel_->setText(text);
+    updateButtonAccessibleName();
     emit PropertyChanged(QStringLiteral("Imee"));
 }
 
@@ -208,10 +209,12 @@ void Dio::setJaile(const QString& text)
 
 void Dio::updateButtonAccessibleName()
 {
-    // The button shows only a picture; screen readers get its tool tip, or the
-    // English one before the language switch has written any.
+    // The button shows only a picture: screen readers hear the player's name, and
+    // what the button does from its tool tip (the English one before the
+    // language switch has written any).
     const std::string_view fallback = text("t1", kEnglish);
-    pictureButton_->setAccessibleName(
+    pictureButton_->setAccessibleName(Imee().trimmed());
+    pictureButton_->setAccessibleDescription(
         t1_.isEmpty() ? QString::fromUtf8(fallback.data(), static_cast<qsizetype>(fallback.size())) : t1_);
 }
 

@@ -11,6 +11,7 @@ void GameSetup::newGame()
 {
     state_.NameEditState = 0;
     state_.moveTimerArmed = false;
+    state_.menuOpen = false;
     state_.MoveDir = 0;
     state_.GameStarted = 0;
     for (int p = 1; p <= kMaxPlayers; ++p)

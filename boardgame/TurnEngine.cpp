@@ -54,7 +54,7 @@ void TurnEngine::Roll()
         if (state_.Owner(f) == kOffered)
             state_.Owner(f) = kBank;
     }
-    view_.closeBusinessMenu();
+    state_.CloseBusinessMenu();
 
     // A generator straying outside [0, 1) must not produce a seventh face.
     const auto throwDie = [this] { return std::clamp(random_.below(kDieFaces), 0, kDieFaces - 1) + 1; };
@@ -103,7 +103,7 @@ void TurnEngine::Next()
         return;
     }
     view_.showMessage({});
-    view_.closeBusinessMenu();
+    state_.CloseBusinessMenu();
 
     // One round at most: when everybody is bankrupt there is nobody to hand the turn to.
     int next = c;

@@ -7,6 +7,8 @@
 #include "FlagPlaces.h"
 #include "Igrac.h"
 #include "LauncherSettings.h"
+#include "NumberText.h"
+#include "PictureButton.h"
 #include "Rounding.h"
 #include "Surfaces.h"
 #include "TurnEngine.h"
@@ -18,6 +20,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -77,10 +81,55 @@ ctrl_SkinableButton* skinButton(QWidget* parent, const QString& name, QRect plac
 {
     auto* button = new ctrl_SkinableButton(parent);
     button->setObjectName(name);
+    // The board is played with the keyboard too: Tab reaches its buttons, Space presses them.
+    button->setFocusPolicy(Qt::StrongFocus);
     button->setGeometry(place);
     if (!caption.isEmpty())
         button->setCaption(caption);
     return button;
+}
+
+// The grey picture areas of the business menu and the information cards.
+QFrame* greyPanel(QWidget* parent, const QString& name, QRect place)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setGeometry(place);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Raised);
+    panel->setAutoFillBackground(true);
+    QPalette grey = panel->palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    // Options that are not offered must still be read on the grey.
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        grey.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+    panel->setPalette(grey);
+    panel->hide();
+    return panel;
+}
+
+// A bordered cell; name cells are white and bold.
+QLabel* cell(QWidget* parent, const QString& name, QRect place, bool nameCell = false)
+{
+    QLabel* l = label(parent, name, place, tahoma(8.25, nameCell));
+    l->setFrameShape(QFrame::Box);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (nameCell) {
+        l->setAutoFillBackground(true);
+        QPalette white = l->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        l->setPalette(white);
+    }
+    return l;
+}
+
+QGroupBox* frame(QWidget* parent, const QString& name, QRect place)
+{
+    auto* box = new QGroupBox(parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    box->setFont(tahoma(8.25));
+    return box;
 }
 
 } // namespace
@@ -91,7 +140,9 @@ frmTervana::frmTervana(std::unique_ptr<LauncherSettings> settings, Random* rando
       settings_(settings ? std::move(settings) : std::make_unique<LauncherSettings>()),
       state_(*this),
       setup_(state_, random_),
-      turns_(std::make_unique<TurnEngine>(state_, *this, random_))
+      turns_(std::make_unique<TurnEngine>(state_, *this, random_)),
+      info_(state_, *this),
+      business_(std::make_unique<BusinessMenu>(state_, *this, *turns_, info_))
 {
     setObjectName(QStringLiteral("frmTervana"));
     setWindowTitle(QStringLiteral("Tervana INT"));
@@ -117,6 +168,9 @@ frmTervana::frmTervana(std::unique_ptr<LauncherSettings> settings, Random* rando
     buildHelp();
     buildPlayers();
     buildFlags();
+    buildMenu();
+    buildInfoCards();
+    picHelp_->raise(); // the help covers the menu and the cards while it is open
     paintTitleBar();
 
     moveLoop_.setObjectName(QStringLiteral("moveTimer"));
@@ -148,12 +202,14 @@ void frmTervana::buildCentre()
     picSkin_ = label(Podloga_, QStringLiteral("picSkin"), twipRect(0, 0, 8205, 375));
     picSkin_->setAccessibleName(QStringLiteral("Tervana INT"));
     picSkin_->installEventFilter(this);
-    min_ = label(picSkin_, QStringLiteral("min"), {});
+    min_ = new PictureButton(picSkin_);
+    min_->setObjectName(QStringLiteral("min"));
     min_->setAccessibleName(QStringLiteral("Minimise"));
-    min_->installEventFilter(this);
-    clos_ = label(picSkin_, QStringLiteral("clos"), {});
+    connect(min_, &QAbstractButton::clicked, this, &QWidget::showMinimized);
+    clos_ = new PictureButton(picSkin_);
+    clos_->setObjectName(QStringLiteral("clos"));
     clos_->setAccessibleName(QStringLiteral("Close"));
-    clos_->installEventFilter(this);
+    connect(clos_, &QAbstractButton::clicked, this, &QWidget::close);
 
     cmdNewGame_ = skinButton(Podloga_, QStringLiteral("cmdNewGame"), twipRect(240, 840, 1095, 360));
     cmdHelp_ = skinButton(Podloga_, QStringLiteral("cmdHelp"), twipRect(1440, 840, 975, 360));
@@ -164,6 +220,7 @@ void frmTervana::buildCentre()
     Slika_tekuceg_->setAlignment(Qt::AlignCenter);
     Slika_tekuceg_->setAccessibleName(QStringLiteral("Current player"));
     Ime_tekuceg_ = label(Podloga_, QStringLiteral("Ime_tekuceg"), twipRect(855, 1410, 1335, 255), tahoma(8.25, true));
+    Ime_tekuceg_->setAccessibleDescription(QStringLiteral("Current player"));
     Prva_kocka_ = label(Podloga_, QStringLiteral("Prva_kocka"), twipRect(825, 1815, 495, 495));
     Druga_kocka_ = label(Podloga_, QStringLiteral("Druga_kocka"), twipRect(1425, 1815, 495, 495));
     cmdRoll_ = skinButton(Podloga_, QStringLiteral("cmdRoll"), twipRect(360, 2295, 1935, 360));
@@ -199,7 +256,12 @@ void frmTervana::buildSetupDialog()
         playerChoice_->addButton(option, n);
         Odabir_[std::size_t(n)] = option;
     }
-    connect(playerChoice_, &QButtonGroup::idClicked, this, &frmTervana::choosePlayers);
+    // Follows the options' checked state, however they were checked (mouse,
+    // keyboard or an assistive tool's toggle).
+    connect(playerChoice_, &QButtonGroup::idToggled, this, [this](int count, bool checked) {
+        if (checked)
+            choosePlayers(count);
+    });
 
     Combo1_ = new QComboBox(Picture3_);
     Combo1_->setObjectName(QStringLiteral("Combo1"));
@@ -275,11 +337,130 @@ void frmTervana::buildFlags()
         if (!IsProperty(f))
             continue;
         const PixelRect place = FlagPlace(f);
-        auto* flag = label(this, QStringLiteral("Zastava(%1)").arg(f), {place.x, place.y, place.width, place.height});
-        flag->setPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/assets/flag_%1.png").arg(f))));
-        flag->setCursor(Qt::PointingHandCursor);
+        auto* flag = new PictureButton(this);
+        flag->setObjectName(QStringLiteral("Zastava(%1)").arg(f));
+        flag->setGeometry(place.x, place.y, place.width, place.height);
+        flag->setPicture(QPixmap::fromImage(QImage(QStringLiteral(":/assets/flag_%1.png").arg(f))));
         flag->installEventFilter(this);
+        connect(flag, &QAbstractButton::clicked, this, [this, f] { business_->FlagClick(f); });
         Zastava_[f] = flag;
+    }
+}
+
+void frmTervana::buildMenu()
+{
+    Posao_podloga_ = greyPanel(Podloga_, QStringLiteral("Posao_podloga"), twipRect(4575, 4410, 3525, 3690));
+    Vlasnik_p_ = label(Posao_podloga_, QStringLiteral("Vlasnik_p"), twipRect(45, 45, 300, 300));
+    Vlasnik_p_->setFrameShape(QFrame::Box);
+    Vlasnik_p_->setAlignment(Qt::AlignCenter);
+    Ime_l_ = cell(Posao_podloga_, QStringLiteral("Ime_l"), twipRect(405, 45, 1335, 255));
+    Odabir_terena_ = cell(Posao_podloga_, QStringLiteral("Odabir_terena"), twipRect(2120, 135, 1215, 285), true);
+    // Named by what they show; described by what they are.
+    Odabir_terena_->setAccessibleDescription(QStringLiteral("Selected field"));
+    cell(Posao_podloga_, QStringLiteral("Label10"), twipRect(45, 480, 990, 255));
+    Gotovina_l_ = cell(Posao_podloga_, QStringLiteral("Gotovina_l"), twipRect(1035, 480, 990, 255));
+    cell(Posao_podloga_, QStringLiteral("Label12"), twipRect(45, 795, 990, 255));
+    Dug_l_ = cell(Posao_podloga_, QStringLiteral("Dug_l"), twipRect(1035, 795, 990, 255));
+
+    Cifra_ = new QLineEdit(Posao_podloga_);
+    Cifra_->setObjectName(QStringLiteral("Cifra"));
+    Cifra_->setGeometry(twipRect(2190, 480, 975, 285));
+    Cifra_->setFont(tahoma(8.25));
+    Cifra_->setMaxLength(BusinessMenu::kAmountMaxLength);
+    Cifra_->setAccessibleName(QStringLiteral("Amount"));
+    // Only typed digits get in: no pasting, no dropping text.
+    Cifra_->setContextMenuPolicy(Qt::NoContextMenu);
+    Cifra_->setDragEnabled(false);
+    Cifra_->setAcceptDrops(false);
+    Cifra_->installEventFilter(this);
+    Cifra_->hide();
+
+    QGroupBox* choices = frame(Posao_podloga_, QStringLiteral("Frame5"), twipRect(60, 1110, 3343, 2445));
+    label(choices, QStringLiteral("Label13"), twipRect(255, 315, 2900, 255));
+    businessChoice_ = new QButtonGroup(this);
+    const std::array<int, kBusinessCount + 1> tops = {0, 555, 825, 1110, 1365, 2010, 1785};
+    auto* jailAndBankrupt = new QFrame(choices);
+    jailAndBankrupt->setObjectName(QStringLiteral("Shape2"));
+    jailAndBankrupt->setGeometry(twipRect(105, 1725, 2220, 585));
+    jailAndBankrupt->setFrameShape(QFrame::Box);
+    for (int n = 1; n <= kBusinessCount; ++n) {
+        auto* option = new QRadioButton(choices);
+        option->setObjectName(QStringLiteral("Posao_op(%1)").arg(n));
+        const int width = n >= GoBankrupt ? 2100 : 3100;
+        option->setGeometry(twipRect(165, tops[std::size_t(n)], width, 255));
+        option->setFont(tahoma(8.25));
+        businessChoice_->addButton(option, n);
+        Posao_op_[std::size_t(n)] = option;
+    }
+    // The amount box follows the chosen option, however it was chosen.
+    connect(businessChoice_, &QButtonGroup::idToggled, this, [this](int n, bool checked) {
+        if (checked)
+            business_->OptionClick(n);
+    });
+    Prihvati_p_ = skinButton(choices, QStringLiteral("Prihvati_p"), twipRect(2400, 2010, 855, 375), QStringLiteral("OK"));
+    connect(Prihvati_p_, &ctrl_SkinableButton::Click, this, &frmTervana::pressOk);
+    // Tab runs down the options, then the amount, then OK.
+    setTabOrder(Posao_op_[6], Cifra_);
+    setTabOrder(Cifra_, Prihvati_p_);
+}
+
+void frmTervana::buildInfoCards()
+{
+    // The country card.
+    CardCells& country = cards_[std::size_t(FieldCardKind::Country)];
+    country.card = greyPanel(Podloga_, QStringLiteral("Info_terena"), twipRect(90, 5680, 4215, 2415));
+    country.name = cell(country.card, QStringLiteral("Grad_ID"), twipRect(90, 90, 1215, 285), true);
+    country.owner = cell(country.card, QStringLiteral("Vlasnik_ID"), twipRect(1560, 90, 300, 300));
+    country.mortgage = cell(country.card, QStringLiteral("Hipoteka_ID"), twipRect(1560, 450, 300, 300));
+    QGroupBox* costs = frame(country.card, QStringLiteral("Frame2"), twipRect(100, 1030, 1815, 1215));
+    const std::array<const char*, 3> costCaptions = {"Label2(0)", "Label2(1)", "Label2(2)"};
+    const std::array<const char*, 3> costValues = {"Teren_v", "Kuca_v", "Hotel_v"};
+    for (std::size_t row = 0; row < 3; ++row) {
+        const int y = 360 + 240 * int(row);
+        cell(costs, QString::fromLatin1(costCaptions[row]), twipRect(120, y, 855, 255));
+        countryFigures_[row] = cell(costs, QString::fromLatin1(costValues[row]), twipRect(960, y, 735, 255));
+    }
+    QGroupBox* rents = frame(country.card, QStringLiteral("Frame3"), twipRect(2000, 80, 2055, 2175));
+    const std::array<const char*, 7> rentCaptions = {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9"};
+    const std::array<const char*, 7> rentValues = {"Teren_r", "Grupa_r", "Kuca1_r", "Kuca2_r", "Kuca3_r", "Kuca4_r", "Hotel_r"};
+    for (std::size_t row = 0; row < 7; ++row) {
+        const int y = 360 + 240 * int(row);
+        cell(rents, QString::fromLatin1(rentCaptions[row]), twipRect(120, y, 975, 255));
+        countryFigures_[3 + row] = cell(rents, QString::fromLatin1(rentValues[row]), twipRect(1080, y, 855, 255));
+    }
+
+    // The facility card: its figures are the same for every facility.
+    CardCells& facility = cards_[std::size_t(FieldCardKind::Facility)];
+    facility.card = greyPanel(Podloga_, QStringLiteral("Info_sredstva"), twipRect(90, 5680, 3495, 2415));
+    facility.name = cell(facility.card, QStringLiteral("Sredstvo_SR"), twipRect(120, 120, 1575, 285), true);
+    facility.owner = cell(facility.card, QStringLiteral("Vlasnik_SR"), twipRect(1800, 120, 300, 300));
+    facility.mortgage = cell(facility.card, QStringLiteral("Hipoteka_SR"), twipRect(1800, 480, 300, 300));
+    cell(facility.card, QStringLiteral("Label2(3)"), twipRect(2220, 120, 1095, 255));
+    cell(facility.card, QStringLiteral("Label2(4)"), twipRect(2820, 480, 495, 255))->setText(QStringLiteral("  200"));
+    QGroupBox* facilityRents = frame(facility.card, QStringLiteral("Frame4"), twipRect(120, 905, 2775, 1335));
+    label(facilityRents, QStringLiteral("Label2(5)"), twipRect(120, 300, 2500, 255));
+    const std::array<std::pair<int, int>, 4> pairs = {{{6, 10}, {7, 12}, {8, 13}, {9, 14}}};
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const int x = i < 2 ? 120 : 1440;
+        const int y = 630 + 300 * int(i % 2);
+        cell(facilityRents, QStringLiteral("Label2(%1)").arg(pairs[i].first), twipRect(x, y, 690, 255));
+        cell(facilityRents, QStringLiteral("Label2(%1)").arg(pairs[i].second), twipRect(x + 690, y, 540, 255))
+            ->setText(QStringLiteral(" ") + qs(NumberText(kFacilityRents[i])));
+    }
+
+    // The utility card.
+    CardCells& utility = cards_[std::size_t(FieldCardKind::Utility)];
+    utility.card = greyPanel(Podloga_, QStringLiteral("Info_VS"), twipRect(90, 6529, 2535, 1575));
+    utility.name = cell(utility.card, QStringLiteral("Naziv_VS"), twipRect(120, 120, 1095, 285), true);
+    utility.owner = cell(utility.card, QStringLiteral("Vlasnik_VS"), twipRect(1320, 120, 300, 300));
+    utility.mortgage = cell(utility.card, QStringLiteral("Hipoteka_VS"), twipRect(1320, 480, 300, 300));
+    cell(utility.card, QStringLiteral("Label2(15)"), twipRect(1874, 120, 495, 255))->setText(QStringLiteral("  150"));
+    QLabel* rule = label(utility.card, QStringLiteral("Label11"), twipRect(240, 960, 1935, 495));
+    rule->setWordWrap(true);
+
+    for (CardCells& cells : cards_) {
+        cells.owner->setAlignment(Qt::AlignCenter);
+        cells.mortgage->setAlignment(Qt::AlignCenter);
     }
 }
 
@@ -290,7 +471,10 @@ void frmTervana::paintTitleBar()
     const QImage& minPicture = pictures_[QStringLiteral("skin_min")];
     const QImage& closPicture = pictures_[QStringLiteral("skin_clos")];
     const int width = picSkin_->width();
-    QImage bar(picSkin_->size(), QImage::Format_RGB32);
+    // At the screen's own resolution, so the caption is as sharp as any label.
+    const qreal ratio = devicePixelRatioF();
+    QImage bar(picSkin_->size() * ratio, QImage::Format_RGB32);
+    bar.setDevicePixelRatio(ratio);
     bar.fill(kSalmon);
     {
         QPainter painter(&bar);
@@ -305,9 +489,9 @@ void frmTervana::paintTitleBar()
         painter.drawText(ul.width() + 4, 2 + metrics.ascent(), QStringLiteral("Tervana INT"));
     }
     picSkin_->setPixmap(QPixmap::fromImage(bar));
-    clos_->setPixmap(QPixmap::fromImage(closPicture));
+    clos_->setPicture(QPixmap::fromImage(closPicture));
     clos_->setGeometry(width - ul.width() - closPicture.width(), 2, closPicture.width(), closPicture.height());
-    min_->setPixmap(QPixmap::fromImage(minPicture));
+    min_->setPicture(QPixmap::fromImage(minPicture));
     min_->setGeometry(clos_->x() - minPicture.width() - 1, 2, minPicture.width(), minPicture.height());
 }
 
@@ -454,6 +638,7 @@ void frmTervana::newGame()
     ShowPlayControls(false);
     Picture3_->show();
     Picture3_->raise();
+    hideFieldCards();
     for (int p = 1; p <= 4; ++p)
         PlaceToken(p, SpotX(p, 1), SpotY(p, 1));
     DrawOwnerMarks();
@@ -476,6 +661,8 @@ void frmTervana::choosePlayers(int count)
 
 void frmTervana::startGame()
 {
+    // The option checked now decides, whatever did (or did not) announce it.
+    choosePlayers(playerChoice_->checkedId());
     Picture3_->hide();
     picHelp_->hide();
     zatvok_->show();
@@ -534,8 +721,11 @@ void frmTervana::applyTexts()
                 plain->setText(caption);
             else if (auto* text = qobject_cast<QLabel*>(object))
                 text->setText(caption);
+            else if (auto* box = qobject_cast<QGroupBox*>(object))
+                box->setTitle(caption);
         }
     }
+    Posao_podloga_->setAccessibleName(qs(text("t1", language)));
     for (const auto& [field, flag] : Zastava_) {
         flag->setToolTip(qs(FieldName(field, language)));
         flag->setAccessibleName(qs(FieldName(field, language)).trimmed());
@@ -559,10 +749,9 @@ void frmTervana::closeEvent(QCloseEvent* event)
 bool frmTervana::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
-    const bool isMouse = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
-        || type == QEvent::MouseMove;
-    const Qt::MouseButton button = isMouse ? static_cast<QMouseEvent*>(event)->button() : Qt::NoButton;
-    if (watched == picSkin_ && isMouse) {
+    if (watched == picSkin_ && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease
+                                || type == QEvent::MouseMove)) {
+        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
         if (type == QEvent::MouseButtonPress && button == Qt::LeftButton) {
             dragging_ = true;
         } else if (type == QEvent::MouseMove && dragging_) {
@@ -575,21 +764,19 @@ bool frmTervana::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (type == QEvent::MouseButtonRelease && button == Qt::LeftButton) {
-        if (watched == min_) {
-            showMinimized();
-            return true;
-        }
-        if (watched == clos_) {
-            close();
-            return true;
-        }
-    }
-    if (type == QEvent::MouseButtonPress && button == Qt::LeftButton) {
+    if (type == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == Cifra_)
+            return filterAmountKey(key);
         for (const auto& [field, flag] : Zastava_) {
-            if (watched == flag) {
-                // Picking a field needs an open business menu; without one it only beeps.
-                beep();
+            if (watched != flag)
+                continue;
+            if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Up) {
+                focusNeighbourFlag(field, -1);
+                return true;
+            }
+            if (key->key() == Qt::Key_Right || key->key() == Qt::Key_Down) {
+                focusNeighbourFlag(field, +1);
                 return true;
             }
         }
@@ -600,6 +787,45 @@ bool frmTervana::eventFilter(QObject* watched, QEvent* event)
                 setup_.nameBoxFocused();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Drops every typed character but digits and backspace; keys that type nothing
+// (Tab, arrows, Delete, Home, End) keep their usual meaning.
+bool frmTervana::filterAmountKey(QKeyEvent* event) const
+{
+    if (event->matches(QKeySequence::Paste))
+        return true;
+    const QString typed = event->text();
+    if (typed.isEmpty() || event->key() == Qt::Key_Backspace)
+        return false;
+    const QChar character = typed.front();
+    if (!character.isPrint())
+        return false;
+    return !BusinessMenu::AmountCharacterAccepted(character.unicode());
+}
+
+// The arrow keys walk the flags in field order, round the board.
+void frmTervana::focusNeighbourFlag(int field, int direction)
+{
+    auto at = Zastava_.find(field);
+    if (at == Zastava_.end())
+        return;
+    if (direction > 0) {
+        ++at;
+        if (at == Zastava_.end())
+            at = Zastava_.begin();
+    } else {
+        if (at == Zastava_.begin())
+            at = Zastava_.end();
+        --at;
+    }
+    at->second->setFocus(Qt::TabFocusReason);
+}
+
+void frmTervana::pressOk()
+{
+    const int chosen = businessChoice_->checkedId();
+    business_->Ok(chosen < 0 ? NoBusiness : chosen, Cifra_->text().toStdString());
 }
 
 // --- what the rules report ---------------------------------------------------
@@ -620,9 +846,82 @@ void frmTervana::showPlayerName(int player, const std::string& name)
         Picture1_[std::size_t(player)]->setImee(qs(name));
 }
 
-void frmTervana::openBusinessMenu(int) { beep(); }
+void frmTervana::openBusinessMenu(int player) { business_->OpenBusinessMenu(player); }
 
-void frmTervana::closeBusinessMenu() {}
+void frmTervana::closeBusinessMenu() { Posao_podloga_->hide(); }
+
+void frmTervana::showBusinessMenu(const BusinessMenuContent& content)
+{
+    if (content.player >= 1 && content.player <= 4)
+        Vlasnik_p_->setPixmap(playerPicture(content.player));
+    Ime_l_->setText(qs(content.name));
+    Gotovina_l_->setText(qs(content.cash));
+    Dug_l_->setText(qs(content.debt));
+    Odabir_terena_->setText(qs(content.selectedField));
+    Posao_op_[BuyProperty]->setText(qs(content.buyCaption));
+    // An exclusive group keeps one option checked; let go of it to clear them all.
+    businessChoice_->setExclusive(false);
+    for (int n = 1; n <= kBusinessCount; ++n) {
+        Posao_op_[std::size_t(n)]->setChecked(false);
+        Posao_op_[std::size_t(n)]->setEnabled(content.offered[std::size_t(n)]);
+    }
+    businessChoice_->setExclusive(true);
+    showAmount({});
+    Posao_podloga_->show();
+}
+
+void frmTervana::showAmount(const AmountBox& box)
+{
+    Cifra_->setText(qs(box.text));
+    Cifra_->setEnabled(box.editable);
+    Cifra_->setVisible(box.visible);
+}
+
+bool frmTervana::classicRules() const { return pravila_->isChecked(); }
+
+void frmTervana::hideFieldCards()
+{
+    for (CardCells& cells : cards_)
+        cells.card->hide();
+}
+
+void frmTervana::showFieldCard(const FieldCard& card)
+{
+    CardCells& cells = cards_[std::size_t(card.kind)];
+    cells.name->setText(qs(card.name));
+    cells.card->setAccessibleName(qs(card.name).trimmed());
+    const int owner = card.ownerMark >= 1 && card.ownerMark <= 4 ? card.ownerMark : 0;
+    cells.owner->setPixmap(QPixmap::fromImage(pictures_[QStringLiteral("owner_%1").arg(owner)]));
+    const int mortgage = card.mortgageMark == 1 ? 1 : 0;
+    cells.mortgage->setPixmap(QPixmap::fromImage(pictures_[QStringLiteral("mortgage_%1").arg(mortgage)]));
+    // The marks are pictures; tools that read the screen get them as words.
+    const bool croatian = state_.Language == kCroatian;
+    cells.owner->setAccessibleName(croatian ? QStringLiteral("Vlasnik") : QStringLiteral("Owner"));
+    cells.owner->setAccessibleDescription(owner > 0 ? Picture1_[std::size_t(owner)]->Imee().trimmed() : QString());
+    cells.mortgage->setAccessibleName(croatian ? QStringLiteral("Hipoteka") : QStringLiteral("Mortgage"));
+    cells.mortgage->setAccessibleDescription(mortgage == 1 ? QStringLiteral("H") : QString());
+    if (card.kind == FieldCardKind::Country) {
+        for (std::size_t i = 0; i < countryFigures_.size(); ++i)
+            countryFigures_[i]->setText(qs(card.figures[i]));
+    }
+    cells.card->show();
+}
+
+// The player's token picture from his panel, its magenta corners see-through.
+QPixmap frmTervana::playerPicture(int player) const
+{
+    return QPixmap::fromImage(KeyedToAlpha(Picture1_[std::size_t(player)]->Picture().toImage()));
+}
+
+void frmTervana::drawOwnerMarks() { DrawOwnerMarks(); }
+
+void frmTervana::drawBuildings(int field) { DrawBuildings(field); }
+
+void frmTervana::hideToken(int player)
+{
+    if (player >= 1 && player <= 4)
+        Igracx_[std::size_t(player - 1)]->hide();
+}
 
 void frmTervana::showDice(int first, int second)
 {
@@ -642,7 +941,7 @@ void frmTervana::showCurrentPlayer(int player, const std::string& name)
 {
     if (player < 1 || player > 4)
         return;
-    Slika_tekuceg_->setPixmap(Picture1_[std::size_t(player)]->Picture());
+    Slika_tekuceg_->setPixmap(playerPicture(player));
     Ime_tekuceg_->setText(qs(name));
 }
 

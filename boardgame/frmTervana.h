@@ -2,6 +2,8 @@
 
 #include "BoardState.h"
 #include "BoardView.h"
+#include "BusinessMenu.h"
+#include "FieldInfo.h"
 #include "FrameLoop.h"
 #include "GameSetup.h"
 #include "LauncherSettings.h"
@@ -17,6 +19,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -29,6 +32,7 @@ namespace vandrel::board {
 
 class Dio;
 class Igrac;
+class PictureButton;
 class TurnEngine;
 
 // The board game's window: the board with its frame, marks and flags, the
@@ -46,6 +50,7 @@ public:
 
     BoardState& state() { return state_; }
     TurnEngine& turns() { return *turns_; }
+    BusinessMenu& business() { return *business_; }
     const QImage& boardPicture() const { return board_; }
     bool moveRunning() const { return moveLoop_.isRunning(); }
 
@@ -77,6 +82,14 @@ public:
     void showJailMark(int player, const std::string& text) override;
     void placeToken(int player, int x, int y) override;
     void armMoveTimer() override;
+    void showBusinessMenu(const BusinessMenuContent& content) override;
+    void showAmount(const AmountBox& box) override;
+    bool classicRules() const override;
+    void hideFieldCards() override;
+    void showFieldCard(const FieldCard& card) override;
+    void drawOwnerMarks() override;
+    void drawBuildings(int field) override;
+    void hideToken(int player) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -89,6 +102,12 @@ private:
     void buildHelp();
     void buildPlayers();
     void buildFlags();
+    void buildMenu();
+    void buildInfoCards();
+    void pressOk();
+    bool filterAmountKey(QKeyEvent* event) const;
+    void focusNeighbourFlag(int field, int direction);
+    QPixmap playerPicture(int player) const;
     void paintTitleBar();
     void paintFrame();
     void applyTexts();
@@ -101,6 +120,8 @@ private:
     BoardState state_;
     GameSetup setup_;
     std::unique_ptr<TurnEngine> turns_;
+    FieldInfo info_;
+    std::unique_ptr<BusinessMenu> business_;
     FrameLoop moveLoop_;
     bool moveRearmed_ = false;
     bool loading_ = true;
@@ -111,8 +132,8 @@ private:
     QWidget* Podloga_ = nullptr;
     QLabel* picSkin_ = nullptr;
     bool dragging_ = false;
-    QLabel* min_ = nullptr;
-    QLabel* clos_ = nullptr;
+    PictureButton* min_ = nullptr;
+    PictureButton* clos_ = nullptr;
     ctrl_SkinableButton* cmdNewGame_ = nullptr;
     ctrl_SkinableButton* cmdHelp_ = nullptr;
     ctrl_SkinableButton* cmdRoll_ = nullptr;
@@ -140,7 +161,30 @@ private:
 
     std::array<Dio*, 5> Picture1_{};
     std::array<Igrac*, 4> Igracx_{};
-    std::map<int, QLabel*> Zastava_;
+    std::map<int, PictureButton*> Zastava_;
+
+    // The business menu.
+    QFrame* Posao_podloga_ = nullptr;
+    QLabel* Vlasnik_p_ = nullptr;
+    QLabel* Ime_l_ = nullptr;
+    QLabel* Odabir_terena_ = nullptr;
+    QLabel* Gotovina_l_ = nullptr;
+    QLabel* Dug_l_ = nullptr;
+    std::array<QRadioButton*, kBusinessCount + 1> Posao_op_{};
+    QButtonGroup* businessChoice_ = nullptr;
+    QLineEdit* Cifra_ = nullptr;
+    ctrl_SkinableButton* Prihvati_p_ = nullptr;
+
+    // The three information cards: name cell, owner and mortgage marks, and the
+    // country card's ten figures in the order FieldCard lists them.
+    struct CardCells {
+        QFrame* card = nullptr;
+        QLabel* name = nullptr;
+        QLabel* owner = nullptr;
+        QLabel* mortgage = nullptr;
+    };
+    std::array<CardCells, 3> cards_{}; // by FieldCardKind
+    std::array<QLabel*, 10> countryFigures_{};
 };
 
 } // namespace vandrel::board

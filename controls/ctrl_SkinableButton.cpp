@@ -215,6 +215,11 @@ void ctrl_SkinableButton::paintEvent(QPaintEvent*)
     const QRectF captionRect(0, captionTop_ * scale, width(), height() - captionTop_ * scale);
     painter.setPen(isEnabled() ? QColor(Qt::black) : palette().color(QPalette::Disabled, QPalette::WindowText));
     painter.drawText(captionRect, Qt::AlignHCenter | Qt::AlignTop, text());
+    // Only windows that let a skinned button take the focus (the board game) show it.
+    if (hasFocus()) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(QRectF(4, 3 * scale, width() - 9, height() - 7 * scale));
+    }
 }
 
 } // namespace vandrel

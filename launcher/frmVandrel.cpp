@@ -1,6 +1,7 @@
 #include "frmVandrel.h"
 
 #include "AppGlobals.h"
+#include "AppIcon.h"
 #include "EmbedSound.h"
 #include "LauncherSettings.h"
 #include "Rounding.h"
@@ -20,7 +21,7 @@
 
 namespace vandrel {
 
-const char* const frmVandrel::kHomePage = "https://vandrel-pack.example.org/";
+const char* const frmVandrel::kHomePage = VANDREL_HOME_PAGE;
 
 namespace {
 
@@ -106,7 +107,7 @@ frmVandrel::frmVandrel(std::unique_ptr<LauncherSettings> settings, QWidget* pare
     setWindowTitle(QStringLiteral("Vandrel Pack v1.93"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(QIcon(QStringLiteral(":/assets/icon.png")));
+    setWindowIcon(applicationIcon());
     setCursor(QCursor(QPixmap(QStringLiteral(":/assets/cursor.png")), 0, 0));
 
     FrameTimer = std::make_unique<PerformanceTimer>();
@@ -143,10 +144,17 @@ void frmVandrel::registerGame(int index, GameFactory factory)
         factories()[std::size_t(index)] = std::move(factory);
 }
 
+bool frmVandrel::isGameRegistered(int index)
+{
+    return index >= 0 && index < kGameCount && static_cast<bool>(factories()[std::size_t(index)]);
+}
+
 QString frmVandrel::gameCaption(int index)
 {
     return index >= 0 && index < kGameCount ? kGameCaptions[std::size_t(index)] : QString();
 }
+
+QString frmVandrel::gameName(int index) { return gameCaption(index).section(QStringLiteral(" - "), 0, 0); }
 
 void frmVandrel::buildMenu()
 {
@@ -157,7 +165,7 @@ void frmVandrel::buildMenu()
         QAction* item = play->addAction(kGameCaptions[std::size_t(i)]);
         item->setObjectName(QStringLiteral("cp(%1)").arg(i));
         // A game that is not in the pack yet stays greyed rather than opening an empty window.
-        item->setEnabled(static_cast<bool>(factories()[std::size_t(i)]));
+        item->setEnabled(isGameRegistered(i));
         connect(item, &QAction::triggered, this, [this, i] { startGame(i); });
         cp_[std::size_t(i)] = item;
     }
@@ -266,7 +274,7 @@ int frmVandrel::skill() const
 
 void frmVandrel::startGame(int index)
 {
-    if (index < 0 || index >= kGameCount || !factories()[std::size_t(index)] || gameWindow_)
+    if (!isGameRegistered(index) || gameWindow_)
         return;
     hide();
     RunningGame = static_cast<short>(index);

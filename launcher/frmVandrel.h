@@ -35,7 +35,10 @@ public:
     static frmVandrel* instance();
 
     static void registerGame(int index, GameFactory factory);
+    static bool isGameRegistered(int index);
     static QString gameCaption(int index);
+    // The game's own name, the caption up to " - ": "Tervana INT".
+    static QString gameName(int index);
 
     void startGame(int index);
     void toggleFullScreen();

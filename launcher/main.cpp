@@ -1,15 +1,19 @@
+#include "AppIcon.h"
 #include "BundledFonts.h"
+#include "CommandLine.h"
 #include "LauncherSettings.h"
 #include "SingleInstance.h"
 #include "frmVandrel.h"
 #include "frmBounzo.h"
 #include "frmTervana.h"
+#include "frmTumbla.h"
 #include "frmZumpel.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <cstdio>
 
 #include <cstdio>
 
@@ -29,6 +33,7 @@ QWidget* openGame()
 void registerGames()
 {
     frmVandrel::registerGame(0, openGame<zumpel::frmZumpel>);
+    frmVandrel::registerGame(2, openGame<tumbla::frmTumbla>);
     frmVandrel::registerGame(3, openGame<bounzo::frmBounzo>);
     // The board game follows none of the arcade contract: it loads as it is made.
     frmVandrel::registerGame(5, [] { return static_cast<QWidget*>(new board::frmTervana); });
@@ -46,13 +51,51 @@ void destroyRemainingWindows(const QWidget* launcher)
         delete window.data();
 }
 
+QStringList rawArguments(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+void print(FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    registerGames();
+    // Help, the version and a refused game are only text: read before the
+    // window system is reached, they work in a terminal without a display.
+    // The line is read again below, once QApplication has taken its own options.
+    if (CommandLine(rawArguments(argc, argv)).answersWithTextOnly())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VandrelPack"));
     QApplication::setOrganizationName(QStringLiteral("VandrelPack"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VANDREL_APP_ID));
+
+    const CommandLine commandLine(QApplication::arguments());
+    switch (commandLine.action()) {
+    case CommandLine::Action::ShowHelp:
+        print(stdout, commandLine.helpText());
+        return 0;
+    case CommandLine::Action::ShowVersion:
+        print(stdout, CommandLine::versionText());
+        return 0;
+    case CommandLine::Action::Refuse:
+        print(stderr, commandLine.errorText());
+        return CommandLine::kUsageError;
+    case CommandLine::Action::Run:
+        break;
+    }
+
+    QApplication::setWindowIcon(applicationIcon());
     registerBundledFonts();
 
     SingleInstance instance;
@@ -70,16 +113,20 @@ int main(int argc, char** argv)
         return app.exec();
     }
 
-    registerGames();
     int result = 0;
     {
         frmVandrel launcher(std::make_unique<LauncherSettings>());
-        launcher.adjustSize();
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect available = screen->availableGeometry();
-            launcher.move(available.center() - launcher.rect().center());
+        if (const std::optional<int> game = commandLine.game()) {
+            // As if the game's "Play" item had been chosen: the launcher stays hidden.
+            launcher.startGame(*game);
+        } else {
+            launcher.adjustSize();
+            if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+                const QRect available = screen->availableGeometry();
+                launcher.move(available.center() - launcher.rect().center());
+            }
+            launcher.show();
         }
-        launcher.show();
         result = app.exec();
         destroyRemainingWindows(&launcher);
     }

@@ -10,6 +10,8 @@ packages=(
     fonts-wine fonts-comic-neue fonts-liberation2
     xvfb xauth x11-utils x11-apps imagemagick xdotool
     pulseaudio pulseaudio-utils
+    desktop-file-utils appstream dpkg-dev
+    weston qt6-wayland dbus dbus-bin dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
 )
 
 missing=()

@@ -140,17 +140,22 @@ TEST_F(DioTest, ClickIsRaisedOnlyWhileEnabled)
     EXPECT_EQ(clicks.count(), 2);
 }
 
-TEST_F(DioTest, PictureButtonIsNamedByItsToolTip)
+TEST_F(DioTest, PictureButtonIsNamedByThePlayerAndDescribedByItsToolTip)
 {
-    const auto accessibleName = [this] {
-        return QAccessible::queryAccessibleInterface(button())->text(QAccessible::Name);
+    const auto accessible = [this](QAccessible::Text kind) {
+        return QAccessible::queryAccessibleInterface(button())->text(kind);
     };
-    EXPECT_EQ(accessibleName(), "Player's menu");
+    panel->setImee(QStringLiteral("Ana "));
+    EXPECT_EQ(accessible(QAccessible::Name), "Ana");
+    EXPECT_EQ(accessible(QAccessible::Description), "Player's menu");
     panel->setT1(QStringLiteral("Igračev meni"));
-    EXPECT_EQ(accessibleName(), "Igračev meni");
+    EXPECT_EQ(accessible(QAccessible::Description), "Igračev meni");
     EXPECT_EQ(button()->toolTip(), "Igračev meni");
     panel->setT1(QString());
-    EXPECT_EQ(accessibleName(), "Player's menu");
+    EXPECT_EQ(accessible(QAccessible::Description), "Player's menu");
+    panel->setImee(QStringLiteral(" 2 Player"));
+    EXPECT_EQ(accessible(QAccessible::Name), "2 Player");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(button())->role(), QAccessible::Button);
 }
 
 TEST_F(DioTest, PictureShowsOnTheButtonWithItsKeyColourSeeThrough)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,48 @@ public:
     {
         events.push_back("name:" + std::to_string(player) + ":" + name);
     }
-    void openBusinessMenu(int player) override { events.push_back("menu:" + std::to_string(player)); }
-    void closeBusinessMenu() override { events.push_back("menu:close"); }
+    void openBusinessMenu(int player) override
+    {
+        events.push_back("menu:" + std::to_string(player));
+        if (onOpenBusinessMenu)
+            onOpenBusinessMenu(player);
+    }
+    void closeBusinessMenu() override
+    {
+        menuShown = false;
+        events.push_back("menu:close");
+    }
+    void showBusinessMenu(const BusinessMenuContent& content) override
+    {
+        menu = content;
+        menuShown = true;
+        amount = {};
+        events.push_back("menu:show:" + std::to_string(content.player));
+    }
+    void showAmount(const AmountBox& box) override
+    {
+        amount = box;
+        events.push_back("amount:" + box.text);
+    }
+    bool classicRules() const override { return classic; }
+    void hideFieldCards() override
+    {
+        cardShown = false;
+        events.push_back("cards:hide");
+    }
+    void showFieldCard(const FieldCard& shown) override
+    {
+        card = shown;
+        cardShown = true;
+        events.push_back("card:" + shown.name);
+    }
+    void drawOwnerMarks() override { events.push_back("marks"); }
+    void drawBuildings(int field) override { events.push_back("buildings:" + std::to_string(field)); }
+    void hideToken(int player) override
+    {
+        tokenHidden.at(static_cast<std::size_t>(player)) = true;
+        events.push_back("token:hide:" + std::to_string(player));
+    }
     void showDice(int first, int second) override
     {
         dice = {first, second};
@@ -93,6 +134,19 @@ public:
     std::array<std::string, 5> jailMark{};
     std::vector<TokenPoint> tokenTrail;
     int moveTimerRequests = 0; // armMoveTimer calls not yet served by a test's timer
+
+    // The business menu and the information card as last shown.
+    BusinessMenuContent menu;
+    bool menuShown = false;
+    AmountBox amount;
+    FieldCard card;
+    bool cardShown = false;
+    std::array<bool, 5> tokenHidden{};
+
+    // What the "Classic rules" box answers.
+    bool classic = false;
+    // The window opens the menu through the business rules; a test wires them here.
+    std::function<void(int)> onOpenBusinessMenu;
 };
 
 } // namespace vandrel::board::testing

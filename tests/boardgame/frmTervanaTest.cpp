@@ -3,13 +3,18 @@
 #include "Igrac.h"
 #include "LauncherSettings.h"
 #include "Random.h"
+#include "Rounding.h"
 #include "TurnEngine.h"
 #include "ctrl_SkinableButton.h"
 #include "frmTervana.h"
 
+#include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPainter>
 #include <QRadioButton>
 #include <QSettings>
@@ -53,6 +58,37 @@ protected:
         return found;
     }
     Dio* panel(int p) const { return child<Dio>(QStringLiteral("Picture1(%1)").arg(p)); }
+    QPushButton* panelButton(int p) const { return panel(p)->findChild<QPushButton*>(QStringLiteral("Slika_ID1")); }
+    QWidget* flag(int f) const { return child<QWidget>(QStringLiteral("Zastava(%1)").arg(f)); }
+    QRadioButton* option(int n) const { return child<QRadioButton>(QStringLiteral("Posao_op(%1)").arg(n)); }
+    QString text(const QString& labelName) const { return child<QLabel>(labelName)->text(); }
+    // Near the left edge: an option button answers only on its circle and caption.
+    void clickWidget(QWidget* widget)
+    {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(qMin(6, widget->width() / 2), widget->height() / 2));
+    }
+    // Runs the accessibility action (Press, Toggle) of a control, as an assistive tool does.
+    static void accessibleAction(QWidget* widget, const QString& action)
+    {
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(control, nullptr);
+        ASSERT_NE(control->actionInterface(), nullptr);
+        ASSERT_TRUE(control->actionInterface()->actionNames().contains(action)) << action.toStdString();
+        control->actionInterface()->doAction(action);
+    }
+    // Throws these faces on the next roll and waits until the move and every move it
+    // leads to have landed.
+    void rollAndWait(int first, int second)
+    {
+        dice.pushBelow(first - 1, 6);
+        dice.pushBelow(second - 1, 6);
+        click(QStringLiteral("cmdRoll"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->moveRunning(); }, 10000));
+    }
+    QPoint tokenCorner(int p, int f) const
+    {
+        return {twipsToPixelsRounded(SpotX(p, f) - 150), twipsToPixelsRounded(SpotY(p, f) - 165)};
+    }
     void click(const QString& buttonName)
     {
         auto* button = child<ctrl_SkinableButton>(buttonName);
@@ -85,7 +121,7 @@ TEST_F(BoardWindow, OpensWithTheSetUpDialogAndItsOwnTitleBar)
     EXPECT_TRUE(child<QRadioButton>(QStringLiteral("Odabir(2)"))->isChecked());
     EXPECT_FALSE(child<QWidget>(QStringLiteral("Ime_ID(3)"))->isVisible());
     EXPECT_EQ(child<QLineEdit>(QStringLiteral("Ime_ID(1)"))->text(), QStringLiteral("Player 1"));
-    EXPECT_EQ(child<QLabel>(QStringLiteral("Zastava(40)"))->toolTip(), QStringLiteral("Croatia     "));
+    EXPECT_EQ(child<QWidget>(QStringLiteral("Zastava(40)"))->toolTip(), QStringLiteral("Croatia     "));
     for (int p = 1; p <= 4; ++p)
         EXPECT_FALSE(panel(p)->isVisible());
 }
@@ -169,7 +205,7 @@ TEST_F(BoardWindow, ACroatianLocaleOpensInCroatianAndStoresIt)
     EXPECT_EQ(window->state().Language, kCroatian);
     EXPECT_EQ(child<ctrl_SkinableButton>(QStringLiteral("cmdNewGame"))->Caption(), QStringLiteral("Nova igra"));
     EXPECT_EQ(child<QLineEdit>(QStringLiteral("Ime_ID(2)"))->text(), QStringLiteral("Igrač 2"));
-    EXPECT_EQ(child<QLabel>(QStringLiteral("Zastava(36)"))->toolTip(), QStringLiteral("Zračna luka "));
+    EXPECT_EQ(child<QWidget>(QStringLiteral("Zastava(36)"))->toolTip(), QStringLiteral("Zračna luka "));
 }
 
 TEST_F(BoardWindow, AStoredEnglishChoiceWinsOverTheLocale)
@@ -196,7 +232,7 @@ TEST_F(BoardWindow, SwitchingLanguageRepaintsTheFrameAndKeepsTypedNames)
     combo->setCurrentIndex(kEnglish);
     EXPECT_EQ(window->boardPicture(), english) << "switching back left Croatian labels";
     EXPECT_EQ(storedLanguage(), QStringLiteral("0"));
-    EXPECT_EQ(child<QLabel>(QStringLiteral("Zastava(7)"))->toolTip().trimmed(), QStringLiteral("Egypt"));
+    EXPECT_EQ(child<QWidget>(QStringLiteral("Zastava(7)"))->toolTip().trimmed(), QStringLiteral("Egypt"));
 }
 
 TEST_F(BoardWindow, HelpOpensAndItsOkClosesIt)
@@ -241,6 +277,305 @@ TEST_F(BoardWindow, ARollWalksTheTokenOverSeveralFramesThenReenablesTheButtons)
     EXPECT_TRUE(child<ctrl_SkinableButton>(QStringLiteral("cmdNewGame"))->Enabled());
     EXPECT_TRUE(panel(1)->Enabled());
     EXPECT_TRUE(child<QWidget>(QStringLiteral("cmdNext"))->isVisible());
+}
+
+
+TEST_F(BoardWindow, AChainedMoveThroughTheFrameLoopEndsOnItsLastFieldWithTheTurnGoingOn)
+{
+    struct Case {
+        const char* what;
+        int from;
+        int first, second;
+        std::vector<int> deckTop; // the cards drawn in order
+        int finalField;
+        int jailCounter;
+        bool rollsAgain; // a double: Roll stays, otherwise Next
+    };
+    const Case cases[] = {
+        {"a double onto the policeman's field walks back to jail", 25, 3, 3, {}, kJailField, 4, true},
+        {"two cards: three fields back, then the airport", 33, 1, 3, {17, 21}, 36, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open();
+        startWith(2);
+        BoardState& state = window->state();
+        state.Position(1) = c.from;
+        for (std::size_t i = 0; i < c.deckTop.size(); ++i) {
+            // Swap the wanted card into place, so the deck stays a permutation.
+            for (int j = 1; j <= kCardCount; ++j) {
+                if (state.Deck(j) == c.deckTop[i])
+                    std::swap(state.Deck(j), state.Deck(int(i) + 1));
+            }
+        }
+        rollAndWait(c.first, c.second);
+        EXPECT_EQ(state.Position(1), c.finalField);
+        EXPECT_EQ(child<Igrac>(QStringLiteral("Igracx(0)"))->pos(), tokenCorner(1, c.finalField));
+        EXPECT_EQ(state.JailCounter(1), c.jailCounter);
+        EXPECT_EQ(panel(1)->jaile(), c.jailCounter ? QStringLiteral("# 3") : QString());
+        auto* roll = child<ctrl_SkinableButton>(QStringLiteral("cmdRoll"));
+        auto* next = child<ctrl_SkinableButton>(QStringLiteral("cmdNext"));
+        EXPECT_EQ(roll->isVisible(), c.rollsAgain);
+        EXPECT_EQ(next->isVisible(), !c.rollsAgain);
+        EXPECT_TRUE(roll->Enabled());
+        EXPECT_TRUE(next->Enabled());
+        EXPECT_TRUE(panel(1)->Enabled());
+        EXPECT_TRUE(panel(2)->Enabled());
+        if (c.finalField == 36) {
+            // The airport is on offer: the board keeps the plain mark, the menu sells it.
+            EXPECT_EQ(state.Owner(36), kOffered);
+            const QImage plain = QImage(QStringLiteral(":/assets/owner_0.png")).convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(boardPiece({49, 352, 16, 16}), plain); // (735, 38220 - 915 x 36) twips
+        }
+        window.reset();
+    }
+}
+
+TEST_F(BoardWindow, BuyingAFieldOnOfferMarksItOnTheBoardAndItsCard)
+{
+    open();
+    startWith(2);
+    rollAndWait(1, 2); // Go to Brazil, on offer
+    ASSERT_EQ(window->state().Owner(4), kOffered);
+    auto* menu = child<QWidget>(QStringLiteral("Posao_podloga"));
+    EXPECT_FALSE(menu->isVisible());
+    clickWidget(panelButton(1));
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(text(QStringLiteral("Ime_l")), QStringLiteral("Player 1 "));
+    EXPECT_EQ(text(QStringLiteral("Gotovina_l")), QStringLiteral(" 3500"));
+    EXPECT_EQ(text(QStringLiteral("Dug_l")), QStringLiteral(" 0"));
+    EXPECT_FALSE(option(BuyProperty)->isEnabled()) << "nothing is offered before a field is picked";
+    EXPECT_TRUE(option(GoBankrupt)->isEnabled());
+
+    clickWidget(flag(4));
+    EXPECT_EQ(text(QStringLiteral("Odabir_terena")), QStringLiteral(" Brazil      "));
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("Info_terena"))->isVisible());
+    EXPECT_EQ(text(QStringLiteral("Teren_v")), QStringLiteral("  60"));
+    auto* amount = child<QLineEdit>(QStringLiteral("Cifra"));
+    EXPECT_FALSE(amount->isVisible());
+    clickWidget(option(BuyProperty));
+    ASSERT_TRUE(amount->isVisible());
+    EXPECT_EQ(amount->text(), QStringLiteral(" 60"));
+    EXPECT_TRUE(amount->isEnabled());
+    click(QStringLiteral("Prihvati_p"));
+
+    EXPECT_EQ(window->state().Owner(4), 1);
+    EXPECT_EQ(panel(1)->Kapital_ll(), QStringLiteral(" 3470"));
+    EXPECT_TRUE(menu->isVisible()) << "the menu stays open with fresh figures";
+    EXPECT_EQ(text(QStringLiteral("Gotovina_l")), QStringLiteral(" 3440"));
+    EXPECT_EQ(text(QStringLiteral("Odabir_terena")), QString());
+    EXPECT_EQ(option(BuyProperty)->isChecked(), false);
+    const QImage cyan = QImage(QStringLiteral(":/assets/owner_1.png")).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(boardPiece({191, 47, 16, 16}), cyan); // (915 x 4 - 795, 705) twips
+    auto* cardOwner = child<QLabel>(QStringLiteral("Vlasnik_ID"));
+    EXPECT_EQ(cardOwner->pixmap().toImage().convertToFormat(QImage::Format_RGB32), cyan);
+    EXPECT_EQ(cardOwner->accessibleDescription(), QStringLiteral("Player 1"));
+
+    // OK with nothing chosen closes the menu.
+    click(QStringLiteral("Prihvati_p"));
+    EXPECT_FALSE(menu->isVisible());
+}
+
+TEST_F(BoardWindow, AWholeDealWithTheKeyboardAlone)
+{
+    open();
+    startWith(2);
+    rollAndWait(1, 2); // Brazil, on offer
+    panelButton(1)->setFocus();
+    QTest::keyClick(panelButton(1), Qt::Key_Space);
+    ASSERT_TRUE(child<QWidget>(QStringLiteral("Posao_podloga"))->isVisible());
+
+    // The arrows walk the flags; Space picks one.
+    flag(2)->setFocus();
+    QTest::keyClick(flag(2), Qt::Key_Right);
+    ASSERT_TRUE(flag(4)->hasFocus());
+    QTest::keyClick(flag(4), Qt::Key_Space);
+    EXPECT_EQ(text(QStringLiteral("Odabir_terena")), QStringLiteral(" Brazil      "));
+    QTest::keyClick(flag(4), Qt::Key_Left);
+    EXPECT_TRUE(flag(2)->hasFocus());
+    QTest::keyClick(flag(2), Qt::Key_Left);
+    EXPECT_TRUE(flag(40)->hasFocus()) << "round the board";
+
+    // Tab leaves the last flag for the menu's options.
+    QTest::keyClick(flag(40), Qt::Key_Tab);
+    ASSERT_TRUE(option(BuyProperty)->hasFocus());
+    QTest::keyClick(option(BuyProperty), Qt::Key_Space);
+    ASSERT_TRUE(option(BuyProperty)->isChecked());
+    auto* amount = child<QLineEdit>(QStringLiteral("Cifra"));
+    ASSERT_TRUE(amount->isVisible());
+
+    // The amount box takes digits and backspace and nothing else, five at most.
+    amount->setFocus();
+    amount->end(false);
+    QTest::keyClicks(amount, "a5-x9 7");
+    EXPECT_EQ(amount->text(), QStringLiteral(" 6059"));
+    QTest::keyClick(amount, Qt::Key_Backspace);
+    QTest::keyClick(amount, Qt::Key_Backspace);
+    QTest::keyClick(amount, Qt::Key_Backspace);
+    EXPECT_EQ(amount->text(), QStringLiteral(" 6"));
+
+    QTest::keyClick(amount, Qt::Key_Tab);
+    auto* ok = child<ctrl_SkinableButton>(QStringLiteral("Prihvati_p"));
+    ASSERT_TRUE(ok->hasFocus());
+    QTest::keyClick(ok, Qt::Key_Space);
+    EXPECT_EQ(window->state().Owner(4), 1);
+    EXPECT_EQ(window->state().Cash(1), 3494);
+}
+
+TEST_F(BoardWindow, FlagsPanelsAndTitleBarPicturesAreAccessibleButtons)
+{
+    open();
+    for (const auto& [name, widget] : {std::pair{QStringLiteral("Croatia"), flag(40)},
+                                       {QStringLiteral("Minimise"), child<QWidget>(QStringLiteral("min"))},
+                                       {QStringLiteral("Close"), child<QWidget>(QStringLiteral("clos"))}}) {
+        QAccessibleInterface* control = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->role(), QAccessible::Button) << name.toStdString();
+        EXPECT_EQ(control->text(QAccessible::Name), name);
+        ASSERT_NE(control->actionInterface(), nullptr);
+        EXPECT_TRUE(control->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+    EXPECT_EQ(flag(40)->toolTip(), QStringLiteral("Croatia     "));
+
+    startWith(2);
+    QAccessibleInterface* panelControl = QAccessible::queryAccessibleInterface(panelButton(2));
+    EXPECT_EQ(panelControl->role(), QAccessible::Button);
+    EXPECT_EQ(panelControl->text(QAccessible::Name), QStringLiteral("Player 2"));
+
+    // A flag pressed by an assistive tool shows its card, like a click.
+    rollAndWait(1, 2);
+    accessibleAction(flag(40), QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return child<QWidget>(QStringLiteral("Info_terena"))->isVisible(); }, 2000));
+    EXPECT_EQ(text(QStringLiteral("Grad_ID")), QStringLiteral(" Croatia     "));
+    EXPECT_EQ(text(QStringLiteral("Hotel_v")), QStringLiteral("  1000"));
+    EXPECT_EQ(text(QStringLiteral("Grupa_r")), QStringLiteral("  100"));
+    EXPECT_EQ(text(QStringLiteral("Hotel_r")), QStringLiteral("  2000"));
+}
+
+TEST_F(BoardWindow, ThePlayerCountAndTheRuleSetComeFromTheControlsCheckedState)
+{
+    open();
+    // An assistive tool toggles the option; no click is ever raised.
+    accessibleAction(child<QRadioButton>(QStringLiteral("Odabir(3)")), QAccessibleActionInterface::toggleAction());
+    ASSERT_TRUE(child<QRadioButton>(QStringLiteral("Odabir(3)"))->isChecked());
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("Ime_ID(3)"))->isVisible());
+    accessibleAction(child<QCheckBox>(QStringLiteral("pravila")), QAccessibleActionInterface::toggleAction());
+    click(QStringLiteral("cmdStartGame"));
+    EXPECT_EQ(window->state().PlayerCount, 3);
+    for (int p = 1; p <= 3; ++p)
+        EXPECT_EQ(panel(p)->Kapital_ll(), QStringLiteral(" 3000")) << p;
+    EXPECT_TRUE(window->classicRules());
+
+    // Classic rules, read from the box: Haiti alone is no ground for a house.
+    BoardState& state = window->state();
+    state.Owner(2) = 1;
+    state.Owner(4) = 2;
+    rollAndWait(2, 3); // panels answer only after a move
+    clickWidget(panelButton(1));
+    clickWidget(flag(2));
+    EXPECT_FALSE(option(BuyBuilding)->isEnabled());
+    child<QCheckBox>(QStringLiteral("pravila"))->setChecked(false);
+    clickWidget(flag(2));
+    EXPECT_TRUE(option(BuyBuilding)->isEnabled()) << "the own rules let him build";
+}
+
+TEST_F(BoardWindow, APressOnTheTitleBarButtonsNeverStartsADrag)
+{
+    open();
+    auto* bar = child<QWidget>(QStringLiteral("picSkin"));
+    int pressesOnTheBar = 0;
+    struct Counter : QObject {
+        int* presses;
+        explicit Counter(int* count) : presses(count) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            *presses += event->type() == QEvent::MouseButtonPress ? 1 : 0;
+            return false;
+        }
+    } counter(&pressesOnTheBar);
+    bar->installEventFilter(&counter);
+    for (const char* name : {"min", "clos"}) {
+        auto* button = child<QWidget>(QString::fromLatin1(name));
+        // Press, move a little off the button, release there: no click, and the bar
+        // (which would hand the drag to the window manager) never sees the press.
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseMove(button, QPoint(8, 7));
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->mapFromGlobal(button->mapToGlobal(QPoint(40, 7))));
+        EXPECT_EQ(pressesOnTheBar, 0) << name;
+    }
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMinimized());
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(100, 10));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(100, 10));
+    EXPECT_EQ(pressesOnTheBar, 1) << "the bar itself still takes presses";
+}
+
+TEST_F(BoardWindow, FlagsShowNothingBeforeTheFirstStartAndHelpCoversTheMenuAndCards)
+{
+    open();
+    clickWidget(flag(40));
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("Info_terena"))->isVisible());
+
+    startWith(2);
+    rollAndWait(1, 2);
+    clickWidget(panelButton(1));
+    clickWidget(flag(4));
+    auto* menu = child<QWidget>(QStringLiteral("Posao_podloga"));
+    auto* card = child<QWidget>(QStringLiteral("Info_terena"));
+    auto* help = child<QWidget>(QStringLiteral("picHelp"));
+    ASSERT_TRUE(menu->isVisible());
+    ASSERT_TRUE(card->isVisible());
+    click(QStringLiteral("cmdHelp"));
+    const QObjectList stacking = child<QWidget>(QStringLiteral("Podloga"))->children();
+    EXPECT_GT(stacking.indexOf(help), stacking.indexOf(menu));
+    EXPECT_GT(stacking.indexOf(help), stacking.indexOf(card));
+    click(QStringLiteral("zatvok"));
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(text(QStringLiteral("Odabir_terena")), QStringLiteral(" Brazil      ")) << "the menu is unchanged";
+
+    // A new game hides the cards.
+    click(QStringLiteral("cmdNewGame"));
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_FALSE(menu->isVisible());
+}
+
+TEST_F(BoardWindow, TheSecondToLastBankruptcyFreezesTheGame)
+{
+    open();
+    startWith(2);
+    rollAndWait(1, 2);
+    clickWidget(panelButton(2));
+    EXPECT_EQ(text(QStringLiteral("Ime_l")), QStringLiteral("Player 2 "));
+    clickWidget(option(GoBankrupt));
+    click(QStringLiteral("Prihvati_p"));
+
+    EXPECT_EQ(panel(2)->Kapital_ll(), QStringLiteral(" 0"));
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("Igracx(1)"))->isVisible());
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("cmdRoll"))->isVisible());
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("cmdNext"))->isVisible());
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("cmdNewGame"))->isVisible());
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("Posao_podloga"))->isVisible());
+    clickWidget(panelButton(1));
+    EXPECT_FALSE(child<QWidget>(QStringLiteral("Posao_podloga"))->isVisible()) << "no menu opens in a finished game";
+}
+
+TEST_F(BoardWindow, TheMenuSpeaksCroatianInACroatianGame)
+{
+    qputenv("LC_ALL", "hr_HR.UTF-8");
+    open();
+    startWith(2);
+    window->state().Owner(2) = 1;
+    window->state().Mortgaged(2) = 1;
+    rollAndWait(1, 2);
+    clickWidget(panelButton(1));
+    EXPECT_EQ(option(MortgageField)->text(), QStringLiteral("Hipoteka"));
+    EXPECT_EQ(child<QGroupBox>(QStringLiteral("Frame5"))->title(), QStringLiteral("Izaberite posao:"));
+    clickWidget(flag(2));
+    EXPECT_EQ(option(BuyProperty)->text(), QStringLiteral("Skini hipoteku"));
+    clickWidget(option(BuyProperty));
+    EXPECT_EQ(child<QLineEdit>(QStringLiteral("Cifra"))->text(), QStringLiteral(" 33"));
+    EXPECT_FALSE(child<QLineEdit>(QStringLiteral("Cifra"))->isEnabled()) << "the cost of a mortgage is not haggled";
+    EXPECT_EQ(text(QStringLiteral("Label2(3)")), QStringLiteral(" Sredstvo"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 # Shared by the end-to-end tests: a private X server, settings and runtime
-# directories, and small helpers to wait for windows. Source it.
+# directories, and small helpers to wait for windows. Source it; set
+# E2E_SCREEN (WxHxD) first for another screen than 1024 x 768.
 set -u
 E2E_WORK=$(mktemp -d)
 export HOME=$E2E_WORK/home XDG_CONFIG_HOME=$E2E_WORK/config XDG_RUNTIME_DIR=$E2E_WORK/runtime
@@ -19,7 +20,7 @@ if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
     echo "skipped: Xvfb or xdotool is not installed"; exit 77
 fi
 exec 5>"$E2E_WORK/display"
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
+Xvfb -displayfd 5 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
 XVFB_PID=$!
 for _ in $(seq 100); do [ -s "$E2E_WORK/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$E2E_WORK/display")"

@@ -257,6 +257,20 @@ TEST_F(Launcher, StartingAGameHidesTheLauncherFirstAndLoadsWithItsIndex)
     EXPECT_FALSE(launcher->isVisible());
 }
 
+TEST_F(Launcher, TheLauncherAndItsGamesShowThePackIconDrawnForEverySize)
+{
+    frmVandrel::registerGame(1, [] { return new ProbeWindow(1); });
+    open();
+    const QList<QSize> sizes = launcher->windowIcon().availableSizes();
+    for (int side : {16, 24, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+
+    launcher->startGame(1);
+    ASSERT_NE(launcher->gameWindow(), nullptr);
+    EXPECT_EQ(launcher->gameWindow()->windowIcon().cacheKey(), launcher->windowIcon().cacheKey());
+    launcher->gameWindow()->close();
+}
+
 TEST_F(Launcher, FullScreenGamesCoverTheScreenWithTheStageScaledAndCentred)
 {
     ProbeWindow* probe = nullptr;

@@ -26,11 +26,10 @@ QImage drawSky();      // 162 x 100 clouds on blue
 QImage drawGround();   // 30 x 30 reddish gravel
 QImage drawRipples();  // 58 x 58 blue water
 
-// Small shared pictures, the icon and the cursor (Pictures.cpp).
+// Small shared pictures and the cursor (Pictures.cpp).
 QImage drawFire();    // 16 x 16, magenta key
 QImage drawFlower();  // 16 x 16, magenta key
 QImage drawSquare();  // 16 x 16 yellow tile
-QImage drawIcon();    // 64 x 64 with alpha
 QImage drawCursor();  // 32 x 32 with alpha, hot spot (0, 0)
 
 // The button skin strip, 144 x 24 (Buttons.cpp).
@@ -45,6 +44,9 @@ QImage drawBounzoBall(bool blue);
 QImage drawBounzoPaddleHalf(bool player);
 QImage drawBounzoDiamond();
 QImage drawBounzoSquare(int state);
+// Tumbla's present and bag, 16 x 16, magenta key (TumblaArt.cpp).
+QImage drawPresent();
+QImage drawBag();
 
 // The board game's pictures. The frame pictures and the Croatian label strips
 // (BoardFrame.cpp) are laid out together, since the strips must cover the names.
@@ -53,6 +55,11 @@ QImage drawFlag(int field);               // 24 x 16, any of the 28 properties (
 std::vector<Picture> drawBoardFlags();    // flag_<field>.png
 std::vector<Picture> drawBoardPieces();   // tokens, owner and mortgage marks, building strips, dice
 std::vector<Picture> drawTitleBarPieces();  // the board window's skinned title bar (BoardTitleBar.cpp)
+
+// The application icon, pixel art drawn for each size of kIconSizes (IconArt.cpp):
+// icon_<size>.png.
+inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+std::vector<Picture> drawIcons();
 
 // The six sound-slot clips, 8-bit mono PCM (Sounds.cpp).
 std::vector<Clip> makeSoundClips();

@@ -1,13 +1,9 @@
-// The small shared pictures (fire, flower, square), the application icon and
-// the mouse cursor.
+// The small shared pictures (fire, flower, square) and the mouse cursor.
 
 #include "Assets.h"
 #include "Pixels.h"
 
 #include <QPainter>
-#include <QPainterPath>
-#include <QPolygonF>
-#include <QTransform>
 
 #include <cmath>
 #include <numbers>
@@ -159,82 +155,6 @@ QImage drawSquare()
     image.setPixel(5, 4, qRgb(255, 240, 150));
     image.setPixel(4, 5, qRgb(255, 240, 150));
     return image;
-}
-
-namespace {
-
-// Draws the pips of one die face into the unit square, mapped onto a face of the cube.
-void drawPips(QPainter& painter, const QPolygonF& face, int count, const QColor& pip)
-{
-    QTransform toFace;
-    const QPolygonF unit({QPointF(0, 0), QPointF(1, 0), QPointF(1, 1), QPointF(0, 1)});
-    if (!QTransform::quadToQuad(unit, face, toFace))
-        return;
-    static constexpr double kPlaces[7][2] = {{0.5, 0.5}, {0.25, 0.25}, {0.75, 0.75}, {0.75, 0.25},
-                                             {0.25, 0.75}, {0.25, 0.5}, {0.75, 0.5}};
-    static constexpr int kPattern[7][6] = {{}, {0}, {1, 2}, {1, 0, 2}, {1, 2, 3, 4},
-                                           {0, 1, 2, 3, 4}, {1, 2, 3, 4, 5, 6}};
-    painter.save();
-    painter.setTransform(toFace);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(pip);
-    for (int i = 0; i < count; ++i) {
-        const auto& place = kPlaces[kPattern[count][i]];
-        painter.drawEllipse(QPointF(place[0], place[1]), 0.11, 0.11);
-    }
-    painter.restore();
-}
-
-}  // namespace
-
-QImage drawIcon()
-{
-    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-
-    // A red die seen from above a corner: top, left and right faces.
-    const QPointF top(32, 4);
-    const QPointF right(58, 17);
-    const QPointF centre(32, 30);
-    const QPointF left(6, 17);
-    const QPointF bottom(32, 60);
-    const QPointF bottomLeft(6, 47);
-    const QPointF bottomRight(58, 47);
-
-    const QPolygonF topFace({left, top, right, centre});
-    const QPolygonF leftFace({left, centre, bottom, bottomLeft});
-    const QPolygonF rightFace({centre, right, bottomRight, bottom});
-
-    // Soft shadow under the die.
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 60));
-    painter.drawEllipse(QPointF(34, 55), 25, 7);
-
-    painter.setBrush(QColor(238, 70, 62));
-    painter.drawPolygon(topFace);
-    painter.setBrush(QColor(204, 36, 40));
-    painter.drawPolygon(leftFace);
-    painter.setBrush(QColor(150, 20, 32));
-    painter.drawPolygon(rightFace);
-
-    drawPips(painter, QPolygonF({left, top, right, centre}), 5, QColor(255, 255, 255));
-    drawPips(painter, QPolygonF({left, centre, bottom, bottomLeft}), 3, QColor(246, 240, 236));
-    drawPips(painter, QPolygonF({centre, right, bottomRight, bottom}), 2, QColor(226, 214, 212));
-
-    // Light edges along the top face, then one dark rounded outline.
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(255, 160, 150), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPolyline(QPolygonF({left, centre, right}));
-    painter.drawLine(centre, bottom);
-    QPainterPath silhouette;
-    silhouette.addPolygon(QPolygonF({top, right, bottomRight, bottom, bottomLeft, left}));
-    silhouette.closeSubpath();
-    painter.setPen(QPen(QColor(60, 8, 16), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(silhouette);
-    painter.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage drawCursor()

@@ -72,7 +72,6 @@ void generate(const QString& outputDirectory)
         {"flower.png", assetgen::drawFlower(), 16, 16},
         {"square.png", assetgen::drawSquare(), 16, 16},
         {"buttons.png", assetgen::drawButtonSkin(), 144, 24},
-        {"icon.png", assetgen::drawIcon(), 64, 64},
         {"cursor.png", assetgen::drawCursor(), 32, 32},
         {"bp.png", assetgen::drawSpriteStrip(), 240, 16},
         {"bounzo_ball0.png", assetgen::drawBounzoBall(false), 16, 16},
@@ -82,9 +81,11 @@ void generate(const QString& outputDirectory)
         {"bounzo_pz1.png", assetgen::drawBounzoDiamond(), 16, 16},
         {"bounzo_bp0.png", assetgen::drawBounzoSquare(0), 16, 16},
         {"bounzo_bp1.png", assetgen::drawBounzoSquare(1), 16, 16},
+        {"present.png", assetgen::drawPresent(), 16, 16},
+        {"bag.png", assetgen::drawBag(), 16, 16},
     };
     for (auto family : {assetgen::drawBoardFrame, assetgen::drawBoardFlags, assetgen::drawBoardPieces,
-                        assetgen::drawTitleBarPieces})
+                        assetgen::drawTitleBarPieces, assetgen::drawIcons})
         for (Picture& picture : family())
             pictures.push_back(std::move(picture));
     for (const Picture& picture : pictures)

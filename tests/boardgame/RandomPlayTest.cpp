@@ -1,0 +1,513 @@
+// Many whole games played at random through the same calls the window makes:
+// rolls with every frame of every move, Next, every business on random fields at
+// random amounts, paying debts, getting out of jail, bankruptcies, new games,
+// both rule sets, two to four players. After each action the board must still
+// add up: every player's capital matches his assets, money appears or vanishes
+// only where a rule pays it out or takes it in, the deck holds the 28 cards,
+// buildings stand only where they may, the turn sits with a player still in the
+// game, and every game reaches its end.
+
+#include "BusinessMenu.h"
+#include "Cards.h"
+#include "FieldInfo.h"
+#include "GameSetup.h"
+#include "NumberText.h"
+#include "RecordingBoardView.h"
+#include "TurnEngine.h"
+
+#include "Random.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace vandrel::board {
+namespace {
+
+using testing::RecordingBoardView;
+
+constexpr long kActions = 100'000;
+constexpr long kMostActionsInAGame = 6'000; // far above what any game here needs
+constexpr int kFrameLimit = 5'000;
+
+struct Snapshot {
+    std::array<Money, kMaxPlayers + 1> cash{};
+    std::array<Money, kMaxPlayers + 1> capital{};
+    std::array<std::array<Money, kMaxPlayers + 1>, kMaxPlayers + 1> debt{}; // [creditor][debtor]
+    std::array<bool, kMaxPlayers + 1> bankrupt{};
+    std::array<int, kCardCount> deck{};
+    int current = 0;
+    Money money = 0; // cash in the players' hands less what they owe the bank
+};
+
+class RandomPlay : public ::testing::Test {
+protected:
+    RandomPlay() { view.onOpenBusinessMenu = [this](int p) { menu.OpenBusinessMenu(p); }; }
+
+    Snapshot snapshot() const
+    {
+        Snapshot s;
+        for (int p = 1; p <= state.PlayerCount; ++p) {
+            s.cash[std::size_t(p)] = state.Cash(p);
+            s.capital[std::size_t(p)] = state.Capital(p);
+            s.bankrupt[std::size_t(p)] = state.Bankrupt(p) != 0;
+            for (int creditor = kBank; creditor <= state.PlayerCount; ++creditor)
+                s.debt[std::size_t(creditor)][std::size_t(p)] = state.Debt(creditor, p);
+            s.money += state.Cash(p) - state.Debt(kBank, p);
+        }
+        for (int i = 1; i <= kCardCount; ++i)
+            s.deck[std::size_t(i - 1)] = state.Deck(i);
+        s.current = state.CurrentPlayer;
+        return s;
+    }
+
+    // Debts between players that were paid to nobody: to a bankrupt creditor, or to
+    // one whose capital was not above 0 (the rules give the money to no one then).
+    Money vanishedDebts(const Snapshot& before, const Snapshot& after, int debtorLeftOut = 0) const
+    {
+        Money total = 0;
+        for (int creditor = 1; creditor <= state.PlayerCount; ++creditor) {
+            const auto k = std::size_t(creditor);
+            for (int debtor = 1; debtor <= state.PlayerCount; ++debtor) {
+                const auto d = std::size_t(debtor);
+                if (debtor == debtorLeftOut || before.debt[k][d] <= 0 || after.debt[k][d] != 0)
+                    continue;
+                if (before.bankrupt[k] || (before.capital[k] <= 0 && after.capital[k] <= 0))
+                    total += before.debt[k][d];
+            }
+        }
+        return total;
+    }
+
+    Money capitalByAssets(int p) const
+    {
+        Money total = state.Cash(p);
+        for (int f = 1; f <= kFieldCount; ++f) {
+            if (state.Owner(f) == p)
+                total += (state.Mortgaged(f) == 1 ? 0 : Price(f) / 2) + state.Buildings(f) * HousePrice(f) / 2;
+        }
+        return total;
+    }
+
+    // What the landing on field f does to the money of player c, as the rules price it.
+    Money landingMoney(const Snapshot& before, int c, int f) const
+    {
+        if (f == kGoField)
+            return kGoBonus;
+        if (f == kPropertyTaxField)
+            return -kPropertyTax;
+        if (f == kLuxuryTaxField)
+            return -kLuxuryTax;
+        if (std::find(kCardFields.begin(), kCardFields.end(), f) == kCardFields.end())
+            return 0; // rents only move money between players
+        const Card& card = CardNumbered(before.deck[0]);
+        switch (card.effect) {
+        case CardEffect::Receive:
+            return card.amount;
+        case CardEffect::Pay:
+            return -card.amount;
+        case CardEffect::PayForBuildings: {
+            Money charge = 0;
+            for (int g = 1; g <= kFieldCount; ++g) {
+                if (state.Owner(g) == c && state.Buildings(g) > 0)
+                    charge += state.Buildings(g) == kMaxBuildings ? 100 : 25 * state.Buildings(g);
+            }
+            return -charge;
+        }
+        default:
+            return 0;
+        }
+    }
+
+    // Plays the window's timer frame by frame, checking the money of every frame:
+    // a step either pays the Go bonus or nothing, an arrival pays what its field
+    // says, and each forward move that wraps round pays the bonus exactly once.
+    void runMoves(int startField)
+    {
+        const int c = state.CurrentPlayer;
+        int from = startField;
+        int to = state.Position(c);
+        int direction = state.MoveDir;
+        int bonuses = 0;
+        int frames = 0;
+        while (view.moveTimerRequests > 0) {
+            view.moveTimerRequests = 0;
+            MoveFrameResult result = MoveFrameResult::Moving;
+            while (result == MoveFrameResult::Moving) {
+                ASSERT_LT(++frames, kFrameLimit) << "a token never arrived";
+                const Snapshot before = snapshot();
+                const int landing = state.Position(c);
+                result = turns.moveFrame();
+                const Snapshot after = snapshot();
+                const Money change = after.money - before.money;
+                if (result == MoveFrameResult::Moving) {
+                    ASSERT_TRUE(change == 0 || change == kGoBonus) << "a step of the token moved " << change;
+                    bonuses += change == kGoBonus ? 1 : 0;
+                    continue;
+                }
+                const bool wraps = direction > 0 && to < from && to != kGoField;
+                ASSERT_EQ(bonuses, wraps ? 1 : 0) << "Go bonuses of the move from " << from << " to " << to;
+                ASSERT_EQ(change, landingMoney(before, c, landing) - vanishedDebts(before, after))
+                    << "landing on field " << landing;
+                // A card or the way to jail starts the next move from here.
+                from = landing;
+                to = state.Position(c);
+                direction = state.MoveDir;
+                bonuses = 0;
+            }
+        }
+        ASSERT_FALSE(state.moveTimerArmed);
+    }
+
+    int pick(int lowest, int highest) { return std::uniform_int_distribution<int>(lowest, highest)(choice); }
+    bool chance(double p) { return std::bernoulli_distribution(p)(choice); }
+
+    bool gameOver() const { return view.turnButton == TurnButton::None; }
+
+    void newGame()
+    {
+        setup.newGame();
+        view.classic = chance(0.5);
+        setup.choosePlayerCount(pick(kMinPlayers, kMaxPlayers));
+        setup.startGame({"Ann", "", "  Cid ", "Dan"});
+        // What the window shows at a start.
+        view.turnButton = TurnButton::Roll;
+        view.buttonsEnabled = true;
+        view.panelEnabled.fill(false);
+        view.menuShown = false;
+        actionsInGame = 0;
+        ++gamesStarted;
+    }
+
+    bool owesAnything(int p) const
+    {
+        for (int creditor = kBank; creditor <= state.PlayerCount; ++creditor) {
+            if (!state.isBankrupt(creditor) && state.Debt(creditor, p) > 0)
+                return true;
+        }
+        return false;
+    }
+
+    std::vector<int> clickablePanels() const
+    {
+        std::vector<int> players;
+        for (int p = 1; p <= state.PlayerCount; ++p) {
+            if (view.panelEnabled[std::size_t(p)])
+                players.push_back(p);
+        }
+        return players;
+    }
+
+    // One OK in the menu of player p, with the money check of its business.
+    void ok(int p, int business, const std::string& amount)
+    {
+        const Snapshot before = snapshot();
+        const int k = menu.selectedField();
+        const int startField = state.Position(state.CurrentPlayer);
+        Money expected = 0;
+        int leftOut = 0;
+        if (menu.offered(business)) {
+            switch (business) {
+            case BuyProperty: {
+                const Money a = BusinessMenu::AmountValue(amount);
+                const int owner = state.Owner(k);
+                const bool fromAnotherPlayer = IsPlayer(owner) && owner != p;
+                expected = state.Cash(p) < a || fromAnotherPlayer ? 0 : -a;
+                ++(state.Cash(p) < a ? seen.refusedPurchases
+                   : fromAnotherPlayer ? seen.trades
+                   : owner == p ? seen.unmortgages
+                                : seen.bankPurchases);
+                break;
+            }
+            case BuyBuilding:
+                expected = -HousePrice(k);
+                seen.hotels += state.Buildings(k) == kMaxBuildings - 1 ? 1 : 0;
+                break;
+            case SellBuilding:
+                expected = HousePrice(k) / 2;
+                break;
+            case MortgageField:
+                expected = Price(k) / 2;
+                break;
+            case ExitJail:
+                expected = state.JailLicence(p) == 1 ? 0 : -BusinessMenu::kJailExitFee;
+                ++(state.JailLicence(p) == 1 ? seen.licenceExits : seen.paidExits);
+                seen.exitsWithAMove += state.JailCounter(p) == 1 && p == state.CurrentPlayer ? 1 : 0;
+                break;
+            case GoBankrupt:
+                // His cash leaves the game, his debts to the bank go, and the bank
+                // pays what he owes players holding capital.
+                expected = -state.Cash(p) + state.Debt(kBank, p);
+                for (int j = 1; j <= state.PlayerCount; ++j) {
+                    if (j != p && state.Capital(j) > 0)
+                        expected += state.Debt(j, p);
+                }
+                seen.debtsPaidByTheBank += expected + state.Cash(p) - state.Debt(kBank, p) > 0 ? 1 : 0;
+                leftOut = p;
+                break;
+            default:
+                break;
+            }
+        }
+        const bool wasBankrupt = state.Bankrupt(p) != 0;
+        menu.Ok(business, amount);
+        const Snapshot after = snapshot();
+        ASSERT_EQ(after.money - before.money, expected - vanishedDebts(before, after, leftOut))
+            << "business " << business << " of player " << p << " on field " << k << " for \"" << amount << "\"";
+        if (!wasBankrupt && state.Bankrupt(p) != 0)
+            checkEndAfterBankruptcy();
+        runMoves(startField); // the stuck player's way out of jail
+    }
+
+    void checkEndAfterBankruptcy()
+    {
+        int withCapital = 0;
+        int inGame = 0;
+        for (int q = 1; q <= state.PlayerCount; ++q) {
+            withCapital += state.Capital(q) > 0 ? 1 : 0;
+            inGame += state.Bankrupt(q) == 0 ? 1 : 0;
+        }
+        ASSERT_EQ(gameOver(), withCapital == 1 || inGame < 2) << withCapital << " with capital, " << inGame << " in the game";
+    }
+
+    // A random deal: mostly a business the menu offers, on a field it lets be picked.
+    void randomBusiness(int p)
+    {
+        menu.OpenBusinessMenu(p);
+        std::vector<int> pickable;
+        for (int f = 2; f <= kFieldCount; ++f) {
+            if (state.Selectable(f) == 1)
+                pickable.push_back(f);
+        }
+        if (!pickable.empty() && chance(0.85))
+            menu.FlagClick(pickable[std::size_t(pick(0, int(pickable.size()) - 1))]);
+        else
+            menu.FlagClick(pick(2, kFieldCount));
+        std::vector<int> offered;
+        for (int n = 1; n <= kBusinessCount; ++n) {
+            if (menu.offered(n) && n != GoBankrupt)
+                offered.push_back(n);
+        }
+        int business = NoBusiness;
+        if (chance(0.01))
+            business = GoBankrupt;
+        else if (menu.offered(BuyBuilding) && chance(0.6)) // builders make the rents that end games
+            business = BuyBuilding;
+        else if (!offered.empty() && chance(0.85))
+            business = offered[std::size_t(pick(0, int(offered.size()) - 1))];
+        else if ((business = pick(0, kBusinessCount)) == GoBankrupt) // any option, offered or not
+            business = NoBusiness;
+        menu.OptionClick(business);
+        std::string amount = view.amount.text;
+        if (view.amount.visible && view.amount.editable) {
+            const int form = pick(0, 3);
+            if (form == 1)
+                amount = std::to_string(pick(0, 99'999));
+            else if (form == 2)
+                amount = NumberText(pick(0, std::max<Money>(0, state.Cash(p))));
+        }
+        ok(p, business, amount);
+    }
+
+    // A debtor, or a player stuck in jail, raises cash: sells a building, else
+    // mortgages a field, else declares bankruptcy (or leaves jail when he can).
+    void raiseCash(int p, bool leaveJail)
+    {
+        menu.OpenBusinessMenu(p);
+        if (!leaveJail && chance(0.15) && menu.offered(GoBankrupt)) { // some give up at once
+            menu.OptionClick(GoBankrupt);
+            ok(p, GoBankrupt, "");
+            return;
+        }
+        if (leaveJail && menu.offered(ExitJail)) {
+            menu.OptionClick(ExitJail);
+            ok(p, ExitJail, "");
+            return;
+        }
+        for (const int business : {SellBuilding, MortgageField}) {
+            for (int f = 2; f <= kFieldCount; ++f) {
+                if (state.Owner(f) != p || state.Selectable(f) != 1)
+                    continue;
+                menu.FlagClick(f);
+                if (menu.offered(business)) {
+                    menu.OptionClick(business);
+                    ok(p, business, "");
+                    return;
+                }
+            }
+        }
+        if (menu.offered(GoBankrupt)) {
+            menu.OptionClick(GoBankrupt);
+            ok(p, GoBankrupt, "");
+        }
+    }
+
+    void pressTurnButton()
+    {
+        const int c = state.CurrentPlayer;
+        if (view.turnButton == TurnButton::Roll) {
+            const int start = state.Position(c);
+            const Snapshot before = snapshot();
+            turns.Roll();
+            ASSERT_EQ(snapshot().money, before.money) << "a throw itself pays nothing";
+            runMoves(start);
+        } else if (view.turnButton == TurnButton::Next) {
+            if (state.JailCounter(c) == 1 && state.Bankrupt(c) == 0 && view.panelEnabled[std::size_t(c)])
+                raiseCash(c, true);
+            const Snapshot before = snapshot();
+            turns.Next();
+            ASSERT_EQ(snapshot().money, before.money);
+        }
+    }
+
+    void act()
+    {
+        if (gameOver()) {
+            ++gamesEnded;
+            newGame();
+            return;
+        }
+        if (chance(1.0 / 4000)) {
+            ++gamesAbandoned;
+            newGame();
+            return;
+        }
+        const std::vector<int> panels = clickablePanels();
+        const double roll = std::uniform_real_distribution<double>(0, 1)(choice);
+        std::vector<int> debtors;
+        for (int p : panels) {
+            if (owesAnything(p))
+                debtors.push_back(p);
+        }
+        if (!debtors.empty() && roll < 0.5)
+            raiseCash(debtors[std::size_t(pick(0, int(debtors.size()) - 1))], false);
+        else if (panels.empty() || roll < 0.55)
+            pressTurnButton();
+        else
+            randomBusiness(panels[std::size_t(pick(0, int(panels.size()) - 1))]);
+    }
+
+    void checkBoard(const Snapshot& before)
+    {
+        for (int p = 1; p <= state.PlayerCount; ++p) {
+            ASSERT_GE(state.Cash(p), 0) << "player " << p;
+            ASSERT_EQ(state.Capital(p), capitalByAssets(p)) << "capital of player " << p;
+            for (int creditor = kBank; creditor <= state.PlayerCount; ++creditor)
+                ASSERT_GE(state.Debt(creditor, p), 0);
+            if (state.Bankrupt(p) != 0)
+                ASSERT_EQ(state.Capital(p), 0);
+        }
+        std::array<int, kCardCount> deck{};
+        for (int i = 1; i <= kCardCount; ++i)
+            deck[std::size_t(i - 1)] = state.Deck(i);
+        std::sort(deck.begin(), deck.end());
+        for (int i = 1; i <= kCardCount; ++i)
+            ASSERT_EQ(deck[std::size_t(i - 1)], i) << "the deck lost or doubled a card";
+        int offers = 0;
+        for (int f = 1; f <= kFieldCount; ++f) {
+            const int owner = state.Owner(f);
+            const int buildings = state.Buildings(f);
+            if (!IsProperty(f)) {
+                ASSERT_EQ(owner, kNotProperty) << f;
+                ASSERT_EQ(state.Mortgaged(f), kNotProperty) << f;
+                ASSERT_EQ(buildings, 0) << f;
+                continue;
+            }
+            const bool held = owner >= 1 && owner <= state.PlayerCount && state.Bankrupt(owner) == 0;
+            ASSERT_TRUE(held || owner == kBank || owner == kOffered) << "field " << f << " owner " << owner;
+            ASSERT_TRUE(state.Mortgaged(f) == 0 || (state.Mortgaged(f) == 1 && held)) << f;
+            ASSERT_TRUE(buildings >= 0 && buildings <= kMaxBuildings) << f;
+            ASSERT_TRUE(buildings == 0 || (IsCountry(f) && held && state.Mortgaged(f) == 0))
+                << buildings << " buildings on field " << f;
+            offers += owner == kOffered ? 1 : 0;
+        }
+        ASSERT_LE(offers, 1);
+        const int c = state.CurrentPlayer;
+        ASSERT_TRUE(c >= 1 && c <= state.PlayerCount);
+        if (c != before.current)
+            ASSERT_EQ(state.Bankrupt(c), 0) << "the turn passed to a bankrupt player";
+        if (state.Bankrupt(c) != 0)
+            ASSERT_NE(view.turnButton, TurnButton::Roll) << "a bankrupt player may roll";
+    }
+
+    RecordingBoardView view;
+    BoardState state{view};
+    ClockSeededRandom dice{20240611};
+    GameSetup setup{state, dice};
+    TurnEngine turns{state, view, dice};
+    FieldInfo info{state, view};
+    BusinessMenu menu{state, view, turns, info};
+    std::mt19937_64 choice{7};
+
+    // How often the play reached the paths worth reaching, so a change that stops
+    // exercising one of them shows.
+    struct Seen {
+        long trades = 0, bankPurchases = 0, refusedPurchases = 0, unmortgages = 0, hotels = 0;
+        long paidExits = 0, licenceExits = 0, exitsWithAMove = 0, debtsPaidByTheBank = 0;
+    } seen;
+
+    long actionsInGame = 0;
+    long gamesStarted = 0;
+    long gamesEnded = 0;
+    long gamesAbandoned = 0;
+};
+
+TEST_F(RandomPlay, HundredThousandActionsKeepTheBoardConsistentAndEveryGameEnds)
+{
+    std::array<long, kMaxPlayers + 1> endedWith{};
+    std::array<long, 2> endedUnder{};
+    long longest = 0;
+    newGame();
+    for (long action = 0; action < kActions; ++action) {
+        const Snapshot before = snapshot();
+        const int players = state.PlayerCount;
+        const bool classic = view.classic;
+        const bool wasOver = gameOver();
+        act();
+        if (HasFailure()) {
+            ADD_FAILURE() << "at action " << action << " in game " << gamesStarted;
+            return;
+        }
+        if (!wasOver && gameOver()) {
+            ++endedWith[std::size_t(players)];
+            ++endedUnder[classic ? 1 : 0];
+        }
+        if (wasOver)
+            continue; // a new game has just been dealt
+        checkBoard(before);
+        if (HasFailure()) {
+            ADD_FAILURE() << "at action " << action << " in game " << gamesStarted;
+            return;
+        }
+        longest = std::max(longest, ++actionsInGame);
+        ASSERT_LT(actionsInGame, kMostActionsInAGame) << "game " << gamesStarted << " stalled";
+    }
+    // Whole games, not just openings: many reach their end, with every player
+    // count and under both rule sets.
+    EXPECT_GT(gamesEnded, 50);
+    for (int players = kMinPlayers; players <= kMaxPlayers; ++players)
+        EXPECT_GT(endedWith[std::size_t(players)], 5) << players << " players";
+    EXPECT_GT(endedUnder[0], 10);
+    EXPECT_GT(endedUnder[1], 10);
+    for (const auto& [what, count] :
+         {std::pair{"trades", seen.trades}, {"bank purchases", seen.bankPurchases},
+          {"refused purchases", seen.refusedPurchases}, {"unmortgages", seen.unmortgages}, {"hotels", seen.hotels},
+          {"paid jail exits", seen.paidExits}, {"jail exits by licence", seen.licenceExits},
+          {"jail exits with a move", seen.exitsWithAMove}, {"debts paid by the bank", seen.debtsPaidByTheBank}})
+    {
+        EXPECT_GT(count, 0) << what;
+        std::cout << what << ": " << count << "\n";
+    }
+    RecordProperty("games_ended", int(gamesEnded));
+    RecordProperty("longest_game", int(longest));
+    std::cout << gamesEnded << " games ended, " << gamesAbandoned << " abandoned, longest " << longest << " actions\n";
+}
+
+} // namespace
+} // namespace vandrel::board
