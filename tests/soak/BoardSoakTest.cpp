@@ -1,5 +1,6 @@
 #include "AppGlobals.h"
 #include "BoardData.h"
+#include "BoardInvariants.h"
 #include "LauncherSettings.h"
 #include "Random.h"
 #include "SoakDriver.h"
@@ -15,7 +16,6 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <iostream>
 #include <sstream>
 
@@ -24,69 +24,6 @@ using namespace vandrel::board;
 using namespace vandrel::soak;
 
 namespace {
-
-// Cash plus half the value of what is owned and not mortgaged: what every
-// panel's capital must add up to at any moment.
-Money expectedCapital(const BoardState& state, int p)
-{
-    Money capital = state.Cash(p);
-    for (int f = 1; f <= kFieldCount; ++f) {
-        if (IsProperty(f) && state.Owner(f) == p && state.Mortgaged(f) == 0)
-            capital += Price(f) / 2 + state.Buildings(f) * HousePrice(f) / 2;
-    }
-    return capital;
-}
-
-std::string brokenBoardInvariant(const BoardState& state)
-{
-    std::ostringstream broken;
-    const int players = state.PlayerCount;
-    if (players < kMinPlayers || players > kMaxPlayers)
-        broken << "PlayerCount " << players << "; ";
-    if (!state.GameStarted)
-        return broken.str();
-    if (state.CurrentPlayer < 1 || state.CurrentPlayer > players)
-        broken << "CurrentPlayer " << state.CurrentPlayer << " of " << players << "; ";
-    std::array<int, kCardCount> deck{};
-    for (int i = 1; i <= kCardCount; ++i)
-        deck[std::size_t(i - 1)] = state.Deck(i);
-    std::sort(deck.begin(), deck.end());
-    for (int i = 1; i <= kCardCount; ++i) {
-        if (deck[std::size_t(i - 1)] != i) {
-            broken << "the deck is not a permutation of the 28 cards; ";
-            break;
-        }
-    }
-    for (int f = 1; f <= kFieldCount; ++f) {
-        const int owner = state.Owner(f);
-        if (!IsProperty(f)) {
-            if (owner != kNotProperty || state.Buildings(f) != 0)
-                broken << "field " << f << " is no property but owned or built on; ";
-            continue;
-        }
-        if (!(owner == kBank || owner == kOffered || (owner >= 1 && owner <= players)))
-            broken << "field " << f << " owned by " << owner << "; ";
-        if (state.Mortgaged(f) != 0 && state.Mortgaged(f) != 1)
-            broken << "field " << f << " mortgaged " << state.Mortgaged(f) << "; ";
-        const int buildings = state.Buildings(f);
-        if (buildings < 0 || buildings > kMaxBuildings || (buildings > 0 && !IsCountry(f)))
-            broken << "field " << f << " carries " << buildings << " buildings; ";
-        if (buildings > 0 && (state.Mortgaged(f) == 1 || owner < 1 || owner > players))
-            broken << "field " << f << " has buildings while mortgaged or unowned; ";
-    }
-    for (int p = 1; p <= players; ++p) {
-        if (state.Position(p) < 1 || state.Position(p) > kFieldCount)
-            broken << "player " << p << " on field " << state.Position(p) << "; ";
-        for (int creditor = kBank; creditor <= kMaxPlayers; ++creditor) {
-            if (state.Debt(creditor, p) < 0)
-                broken << "player " << p << " owes " << creditor << " a negative " << state.Debt(creditor, p) << "; ";
-        }
-        if (!state.Bankrupt(p) && state.Capital(p) != expectedCapital(state, p))
-            broken << "player " << p << " shows capital " << state.Capital(p) << " but has "
-                   << expectedCapital(state, p) << "; ";
-    }
-    return broken.str();
-}
 
 // The board window with its own settings file and seeded dice. Its close
 // button ends the program; the next window starts from the same store.
@@ -120,7 +57,15 @@ public:
     std::string brokenInvariant() override
     {
         const BoardState& state = window_->state();
-        std::string broken = brokenBoardInvariant(state);
+        std::string broken;
+        if (state.PlayerCount < kMinPlayers || state.PlayerCount > kMaxPlayers)
+            broken += "PlayerCount " + std::to_string(state.PlayerCount) + "; ";
+        else if (state.GameStarted)
+            broken += board::testing::brokenBoardInvariant(state);
+        for (int p = 1; state.GameStarted && p <= state.PlayerCount; ++p) {
+            if (state.Position(p) < 1 || state.Position(p) > kFieldCount)
+                broken += "player " + std::to_string(p) + " on field " + std::to_string(state.Position(p)) + "; ";
+        }
         QSettings stored(settingsFile_, QSettings::IniFormat);
         for (const QString& key : stored.allKeys()) {
             if (key != QStringLiteral("Settings/LangM"))
