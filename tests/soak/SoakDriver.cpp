@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
 #include <set>
 #include <sstream>
@@ -284,9 +285,13 @@ private:
         // The event loop turns now and then between inputs, as it does between a person's keystrokes.
         if (chance(25))
             QCoreApplication::processEvents();
-        // A hidden window stays hidden only briefly: a person brings it back.
-        if (!adapter_.ended() && !adapter_.window()->isVisible() && chance(30))
-            showAndFocus(adapter_.window());
+        // A hidden or minimised window stays so only briefly: a person brings it back.
+        if (!adapter_.ended() && chance(30)) {
+            if (adapter_.window()->isMinimized())
+                adapter_.window()->showNormal();
+            if (!adapter_.window()->isVisible())
+                showAndFocus(adapter_.window());
+        }
     }
 
     void releaseEverything()
@@ -384,6 +389,12 @@ std::string SoakReport::summary() const
     return text.str();
 }
 
-SoakReport runSoak(SoakAdapter& adapter, const SoakOptions& options) { return Driver(adapter, options).run(); }
+SoakReport runSoak(SoakAdapter& adapter, const SoakOptions& options)
+{
+    // Said first, so that a run the sanitizers stop can be replayed too.
+    std::fprintf(stderr, "soak: %ld events, replay with VANDREL_SOAK_SEED=%llu VANDREL_SOAK_EVENTS=%ld\n",
+                 options.events, static_cast<unsigned long long>(options.seed), options.events);
+    return Driver(adapter, options).run();
+}
 
 } // namespace vandrel::soak
