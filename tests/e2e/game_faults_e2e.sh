@@ -62,7 +62,19 @@ close_mid_game() {
     wait_for_exit "$3" 10 || fail "$1: closing the game mid-frame did not end the program"
     [ "$EXIT_STATUS" -eq 0 ] || fail "$1: the program ended with status $EXIT_STATUS"
     grep -q "Sanitizer\|runtime error" "$E2E_WORK/pack.log" && fail "$1: sanitizer report"
-    echo "$1: frames kept coming, the close ended the program"
+    echo "$1: the close ended the program at once"
+}
+
+# tumbla_game NAME: opens Tumbla, starts it, plays, then closes the window mid-frame.
+tumbla_game() {
+    local name=$1
+    start_and_pick "$program" 2
+    local pack=$PACK game
+    game=$(wait_for_window "Tumbla" 60) || fail "$name: no Tumbla window"
+    sleep 0.5
+    xdotool mousemove $(at 552 132) click 1                  # "Start the Game"
+    xdotool keydown k; sleep 1; xdotool keyup k
+    close_mid_game "$name" "$game" "$pack"
 }
 
 # bounzo_rallies NAME SECONDS: serves again and again (each rally plays the
@@ -110,6 +122,7 @@ bounzo_game() {
 
 export PULSE_SERVER=unix:$E2E_WORK/no-such-server
 zumpel_game zumpel-no-server
+tumbla_game tumbla-no-server
 bounzo_game bounzo-no-server
 unset PULSE_SERVER
 if start_pulse; then
