@@ -1,49 +1,21 @@
 // How well the shared frame loop keeps its frame period, and what it costs,
 // next to the spinning wait the pack was first written with.
-#include "CpuTime.h"
 #include "FrameLoop.h"
+#include "PacingReference.h"
 #include "PerformanceTimer.h"
 
 #include <QCoreApplication>
 #include <QTimer>
 
-#include <algorithm>
-#include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <sched.h>
-#include <vector>
 
-using Clock = std::chrono::steady_clock;
+using pacing::Clock;
+using pacing::Figures;
+using pacing::frameWork;
+using pacing::measure;
+using pacing::runSpinningWait;
 
 namespace {
-
-struct Figures {
-    double p50ErrorMs;
-    double p99ErrorMs;
-    double maxErrorMs;
-    double cpuShare;
-};
-
-Figures measure(const std::vector<Clock::time_point>& starts, double periodMs, double cpu, double wall)
-{
-    std::vector<double> errors;
-    for (std::size_t i = 1; i < starts.size(); ++i) {
-        const double period = std::chrono::duration<double, std::milli>(starts[i] - starts[i - 1]).count();
-        errors.push_back(std::abs(period - periodMs));
-    }
-    std::sort(errors.begin(), errors.end());
-    auto at = [&](double q) { return errors[std::min(errors.size() - 1, std::size_t(q * double(errors.size())))]; };
-    return {at(0.5), at(0.99), errors.back(), cpu / wall};
-}
-
-// Trivial frame work: touch a little memory so the frame is not empty.
-volatile int sink = 0;
-void frameWork()
-{
-    for (int i = 0; i < 1000; ++i)
-        sink = sink + i;
-}
 
 Figures runFrameLoop(int periodMs, int frames)
 {
@@ -63,28 +35,6 @@ Figures runFrameLoop(int periodMs, int frames)
         }
     });
     QCoreApplication::exec();
-    const double wall = std::chrono::duration<double>(Clock::now() - wall0).count();
-    return measure(starts, periodMs, cpuSeconds() - cpu0, wall);
-}
-
-// The pacing the pack began with: restart the stopwatch, work, look at the queue, then
-// yield the processor until the frame time has passed.
-Figures runSpinningWait(int periodMs, int frames)
-{
-    vandrel::PerformanceTimer timer;
-    std::vector<Clock::time_point> starts;
-    starts.reserve(std::size_t(frames));
-    const double cpu0 = cpuSeconds();
-    const auto wall0 = Clock::now();
-    for (int frame = 0; frame < frames; ++frame) {
-        timer.StartTimer();
-        starts.push_back(Clock::now());
-        frameWork();
-        QCoreApplication::processEvents();
-        do
-            sched_yield();
-        while (!timer.TimePassed(periodMs));
-    }
     const double wall = std::chrono::duration<double>(Clock::now() - wall0).count();
     return measure(starts, periodMs, cpuSeconds() - cpu0, wall);
 }

@@ -2,27 +2,19 @@
 // every cell burning (rules and the 480 x 480 picture), and the pacing and CPU
 // share of the real window playing at Hard. Run it on a display (X11 or
 // Wayland): the offscreen platform's own repaints add stalls a desktop has not.
-#include "AppGlobals.h"
-#include "CpuTime.h"
 #include "BundledFonts.h"
-#include "LauncherSettings.h"
+#include "GameWindowRun.h"
+#include "PacingReference.h"
 #include "Random.h"
 #include "ZumpelGame.h"
 #include "ZumpelSprites.h"
-#include "ctrl_SkinableButton.h"
-#include "frmVandrel.h"
 #include "frmZumpel.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
-#include <QPointer>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -84,46 +76,17 @@ void benchSubStep()
 
 void benchWindow(double seconds)
 {
-    QTemporaryDir settingsDir;
-    frmVandrel launcher(std::make_unique<LauncherSettings>(settingsDir.filePath(QStringLiteral("bench.conf"))));
-    launcher.chooseSkill(2);
-    if (launcher.fullScreenChecked())
-        launcher.toggleFullScreen();
-    RunningGame = 0;
-    // Quitting closes the window, which deletes itself; the pointer notices.
-    QPointer<frmZumpel> window = new frmZumpel;
-    window->load();
-    window->show();
-
-    std::vector<Clock::time_point> starts;
-    QObject::connect(&window->frameLoop(), &FrameLoop::frameStarted, [&] { starts.push_back(Clock::now()); });
-    double cpu0 = 0;
-    Clock::time_point wall0;
-    QTimer::singleShot(300, [&] {
-        cpu0 = cpuSeconds();
-        wall0 = Clock::now();
-        window->findChild<ctrl_SkinableButton*>(QStringLiteral("cmdNewg"))->click();
-    });
     int stepTimeMs = 0;
-    QTimer::singleShot(300 + int(seconds * 1000), [&] {
-        stepTimeMs = window->game().stepTimeMs();
-        QApplication::quit();
+    const GameWindowRun run = playAtHard<frmZumpel>(0, seconds, {}, [&](frmZumpel& window) {
+        stepTimeMs = window.game().stepTimeMs();
     });
-    QApplication::exec();
-    const double cpu = cpuSeconds() - cpu0;
-    const double wall = std::chrono::duration<double>(Clock::now() - wall0).count();
-
     const double period = double(FrameLoop::stepOffsetMs(stepTimeMs, kSubSteps));
-    std::vector<double> errors;
-    for (std::size_t i = 1; i < starts.size(); ++i)
-        errors.push_back(std::abs(std::chrono::duration<double, std::milli>(starts[i] - starts[i - 1]).count() - period));
-    std::sort(errors.begin(), errors.end());
+    const pacing::Figures figures = pacing::measure(run.frameStarts, period, run.cpuSeconds, run.wallSeconds);
     std::printf("The window playing at Hard for %.1f s (%zu frames of %.0f ms, 16 sub-steps each), on the %s platform:\n",
-                wall, starts.size(), period, qPrintable(QGuiApplication::platformName()));
-    if (!errors.empty())
-        std::printf("  frame period error           p50 %.3f ms   p99 %.3f ms   max %.3f ms\n",
-                    errors[errors.size() / 2], errors[errors.size() * 99 / 100], errors.back());
-    std::printf("  CPU                          %.1f %% of one core\n", 100.0 * cpu / wall);
+                run.wallSeconds, run.frameStarts.size(), period, qPrintable(QGuiApplication::platformName()));
+    std::printf("  frame period error           p50 %.3f ms   p99 %.3f ms   max %.3f ms\n", figures.p50ErrorMs,
+                figures.p99ErrorMs, figures.maxErrorMs);
+    std::printf("  CPU                          %.1f %% of one core\n", 100.0 * figures.cpuShare);
     std::fflush(stdout);
 }
 

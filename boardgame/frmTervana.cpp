@@ -6,6 +6,7 @@
 #include "FieldNames.h"
 #include "FlagPlaces.h"
 #include "Igrac.h"
+#include "PictureBox.h"
 #include "LauncherSettings.h"
 #include "NumberText.h"
 #include "PictureButton.h"
@@ -160,8 +161,14 @@ frmTervana::frmTervana(std::unique_ptr<LauncherSettings> settings, Random* rando
                              "skin_ul", "skin_um", "skin_min", "skin_clos", "token_1", "token_2", "token_3",
                              "token_4", "dice_1", "dice_2", "dice_3", "dice_4", "dice_5", "dice_6"})
         pictures_[QString::fromLatin1(name)] = QImage(QStringLiteral(":/assets/%1.png").arg(QLatin1String(name)));
-    board_ = QImage(kWindowPixels, kWindowPixels, QImage::Format_RGB32);
-    board_.fill(kWindowGrey);
+    picBoard_ = new PictureBox(this);
+    picBoard_->setObjectName(QStringLiteral("picBoard"));
+    picBoard_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    picBoard_->setGeometry(0, 0, kWindowPixels, kWindowPixels);
+    QImage board(kWindowPixels, kWindowPixels, QImage::Format_RGB32);
+    board.fill(kWindowGrey);
+    picBoard_->setImage(board);
+    picBoard_->lower();
 
     buildCentre();
     buildSetupDialog();
@@ -511,7 +518,7 @@ void frmTervana::paintFrame()
     const QImage& top = pictures_[QStringLiteral("board_frame_top_bottom")];
     const QImage& left = pictures_[QStringLiteral("board_frame_left")];
     const QImage& right = pictures_[QStringLiteral("board_frame_right")];
-    QPainter painter(&board_);
+    QPainter painter(&picBoard_->picture());
     painter.drawImage(QPoint(1, 1), top, QRect(0, 0, 680, 65));
     painter.drawImage(QPoint(1, 616), top, QRect(0, 65, 680, 65));
     painter.drawImage(QPoint(1, 66), left);
@@ -533,12 +540,12 @@ void frmTervana::paintFrame()
             painter.drawImage(place, strip);
         }
     }
-    update();
+    picBoard_->markAllChanged();
 }
 
 void frmTervana::DrawOwnerMarks()
 {
-    QPainter painter(&board_);
+    QPainter painter(&picBoard_->picture());
     for (int i = 1; i <= kFieldCount; ++i) {
         QPoint mark;
         QPoint outward;
@@ -566,7 +573,8 @@ void frmTervana::DrawOwnerMarks()
         const QPoint at = mark + outward;
         painter.drawImage(px(at.x()), px(at.y()), pictures_[QStringLiteral("mortgage_%1").arg(mortgaged)]);
     }
-    update();
+    // The marks lie all round the board.
+    picBoard_->markAllChanged();
 }
 
 void frmTervana::DrawBuildings(int field)
@@ -585,14 +593,15 @@ void frmTervana::DrawBuildings(int field)
     else
         strip = twipRect(450, 37620 - 915 * field, 120, 555);
     const QImage& source = pictures_[across ? QStringLiteral("buildings_h") : QStringLiteral("buildings_v")];
-    QPainter painter(&board_);
+    QPainter painter(&picBoard_->picture());
     if (n <= 0 || n > 5) {
         painter.fillRect(strip, QColor(pictures_[QStringLiteral("buildings_h")].pixel(0, 0)));
     } else {
         const QPoint from = across ? QPoint(0, px(150 * (n - 1))) : QPoint(px(150 * (n - 1)), 0);
         painter.drawImage(strip.topLeft(), source, QRect(from, strip.size()));
     }
-    update(strip);
+    painter.end();
+    picBoard_->markChanged(strip);
 }
 
 void frmTervana::PlaceToken(int player, int x, int y)
@@ -732,11 +741,7 @@ void frmTervana::applyTexts()
     }
 }
 
-void frmTervana::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.drawImage(0, 0, board_);
-}
+const QImage& frmTervana::boardPicture() const { return picBoard_->image(); }
 
 void frmTervana::closeEvent(QCloseEvent* event)
 {

@@ -28,6 +28,10 @@ namespace vandrel {
 class ctrl_SkinableButton;
 } // namespace vandrel
 
+namespace vandrel {
+class PictureBox;
+}
+
 namespace vandrel::board {
 
 class Dio;
@@ -51,7 +55,7 @@ public:
     BoardState& state() { return state_; }
     TurnEngine& turns() { return *turns_; }
     BusinessMenu& business() { return *business_; }
-    const QImage& boardPicture() const { return board_; }
+    const QImage& boardPicture() const;
     bool moveRunning() const { return moveLoop_.isRunning(); }
 
     // The board operations the rules and the set-up rely on.
@@ -92,7 +96,6 @@ public:
     void hideToken(int player) override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -126,7 +129,9 @@ private:
     bool moveRearmed_ = false;
     bool loading_ = true;
 
-    QImage board_; // the window's persistent drawing: frame and marks
+    // The window's persistent drawing (frame and marks), under every control:
+    // tokens move over it and it repaints only what they uncover.
+    PictureBox* picBoard_ = nullptr;
     std::map<QString, QImage> pictures_;
 
     QWidget* Podloga_ = nullptr;

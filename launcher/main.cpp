@@ -3,8 +3,10 @@
 #include "CommandLine.h"
 #include "LauncherSettings.h"
 #include "SingleInstance.h"
+#include "frmDriving.h"
 #include "frmVandrel.h"
 #include "frmBounzo.h"
+#include "frmGlyfo.h"
 #include "frmTervana.h"
 #include "frmTumbla.h"
 #include "frmZumpel.h"
@@ -33,8 +35,10 @@ QWidget* openGame()
 void registerGames()
 {
     frmVandrel::registerGame(0, openGame<zumpel::frmZumpel>);
+    frmVandrel::registerGame(1, openGame<glyfo::frmGlyfo>);
     frmVandrel::registerGame(2, openGame<tumbla::frmTumbla>);
     frmVandrel::registerGame(3, openGame<bounzo::frmBounzo>);
+    frmVandrel::registerGame(4, openGame<driving::frmDriving>);
     // The board game follows none of the arcade contract: it loads as it is made.
     frmVandrel::registerGame(5, [] { return static_cast<QWidget*>(new board::frmTervana); });
 }

@@ -4,6 +4,7 @@
 #include "EmbedSound.h"
 #include "PictureBox.h"
 #include "Stage.h"
+#include "StageLabel.h"
 #include "Surfaces.h"
 #include "ZumpelSprites.h"
 #include "ctrl_SkinableButton.h"
@@ -24,29 +25,6 @@ const QString kStartCaption = QStringLiteral("Start the Game");
 const QString kNewGameCaption = QStringLiteral("New Game");
 
 double secondsSinceMidnight() { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
-
-QFont makeFont(const QString& family, double points, bool bold)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-QLabel* makeLabel(Stage* stage, const QString& name, QRect place, QColor colour, const QFont& f, Qt::Alignment align)
-{
-    auto* label = new QLabel(stage);
-    label->setObjectName(name);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    label->setWordWrap(true);
-    label->setAlignment(align | Qt::AlignTop);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    label->setFont(f);
-    stage->place(label, place);
-    return label;
-}
 
 // The pack's key codes for the keys Zumpel listens to.
 int keyCode(const QKeyEvent* event)

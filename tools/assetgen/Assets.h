@@ -38,6 +38,9 @@ QImage drawButtonSkin();
 // The game sprites, fifteen 16 x 16 frames side by side (Sprites.cpp).
 QImage drawSpriteStrip();
 
+// Glyfo's letter blocks A..E and digits 1..5, ten 16 x 16 tiles on pink (GlyfoArt.cpp).
+QImage drawGlyfoTiles();
+
 // Bounzo's pictures, 16 x 16 (BounzoArt.cpp): balls, paddle halves and the
 // diamond on magenta; the squares strip's empty (0) and half (1) squares opaque.
 QImage drawBounzoBall(bool blue);
@@ -60,6 +63,10 @@ std::vector<Picture> drawTitleBarPieces();  // the board window's skinned title 
 // icon_<size>.png.
 inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 std::vector<Picture> drawIcons();
+
+// The car game's road pieces, scenery, car, obstacles and marks, and the money
+// bag and rabbit (DrivingArt.cpp).
+std::vector<Picture> drawDrivingPictures();
 
 // The six sound-slot clips, 8-bit mono PCM (Sounds.cpp).
 std::vector<Clip> makeSoundClips();

@@ -74,6 +74,7 @@ void generate(const QString& outputDirectory)
         {"buttons.png", assetgen::drawButtonSkin(), 144, 24},
         {"cursor.png", assetgen::drawCursor(), 32, 32},
         {"bp.png", assetgen::drawSpriteStrip(), 240, 16},
+        {"glyfo_img.png", assetgen::drawGlyfoTiles(), 160, 16},
         {"bounzo_ball0.png", assetgen::drawBounzoBall(false), 16, 16},
         {"bounzo_ball1.png", assetgen::drawBounzoBall(true), 16, 16},
         {"bounzo_p1.png", assetgen::drawBounzoPaddleHalf(false), 16, 16},
@@ -85,7 +86,8 @@ void generate(const QString& outputDirectory)
         {"bag.png", assetgen::drawBag(), 16, 16},
     };
     for (auto family : {assetgen::drawBoardFrame, assetgen::drawBoardFlags, assetgen::drawBoardPieces,
-                        assetgen::drawTitleBarPieces, assetgen::drawIcons})
+                        assetgen::drawTitleBarPieces, assetgen::drawIcons,
+                        assetgen::drawDrivingPictures})
         for (Picture& picture : family())
             pictures.push_back(std::move(picture));
     for (const Picture& picture : pictures)

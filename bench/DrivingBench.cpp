@@ -1,0 +1,185 @@
+// Driving at its fastest: the cost of one frame in gear 4 (rules and drawing),
+// above all of the frames that generate a segment, and the pacing, CPU share
+// and paints per second of the real window driving in gear 4 (3 ms frames).
+// Run it on a display (X11 or Wayland): the offscreen platform's own repaints
+// add stalls a desktop has not.
+#include "AppGlobals.h"
+#include "BundledFonts.h"
+#include "CpuTime.h"
+#include "DrivingGame.h"
+#include "FrameLoop.h"
+#include "LauncherSettings.h"
+#include "PictureBox.h"
+#include "Random.h"
+#include "RoadPainter.h"
+#include "Surfaces.h"
+#include "ctrl_SkinableButton.h"
+#include "frmDriving.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+using namespace vandrel;
+using namespace vandrel::driving;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// Keeps the car in the middle lane of its row at full speed and undamaged, so a
+// run never leaves the road or ends.
+void autopilot(DrivingGame& game)
+{
+    DrivingState& st = game.editState();
+    st.CarX = columnX(st.RoadCol[std::size_t(st.CarRow)] + 3);
+    st.CarSpeed = 16;
+    st.Damage = 0;
+}
+
+void report(const char* name, std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    double sum = 0;
+    for (double x : v)
+        sum += x;
+    std::printf("  %-34s mean %6.1f us   p50 %6.1f us   p99 %6.1f us\n", name, sum / double(v.size()), v[v.size() / 2],
+                v[v.size() * 99 / 100]);
+}
+
+double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+void benchFrame()
+{
+    ClockSeededRandom random(7);
+    DrivingGame game(random, {});
+    RoadPainter painter;
+    QImage view = MakeSurface(kScreenWidth, kScreenHeight);
+    game.newGame();
+    game.start();
+
+    // Ordinary frames: the road scrolls, the whole view is copied and the car drawn.
+    const int frames = 20000;
+    std::vector<double> rulesUs, drawingUs, totalUs;
+    for (int frame = 0; frame < frames; ++frame) {
+        autopilot(game);
+        const auto t0 = Clock::now();
+        const bool draw = game.frame();
+        const auto t1 = Clock::now();
+        if (draw)
+            painter.drawChanges(view, game.state());
+        const auto t2 = Clock::now();
+        rulesUs.push_back(microseconds(t1 - t0));
+        drawingUs.push_back(microseconds(t2 - t1));
+        totalUs.push_back(microseconds(t2 - t0));
+    }
+    std::printf("One frame in gear 4 (%d frames):\n", frames);
+    report("rules", rulesUs);
+    report("drawing (view and car)", drawingUs);
+    report("rules + drawing", totalUs);
+
+    // Frames that generate a segment: the other one has just reached the top.
+    const int generations = 2000;
+    std::vector<double> generatingUs;
+    for (int i = 0; i < generations; ++i) {
+        autopilot(game);
+        DrivingState& st = game.editState();
+        const int s = i % 2;
+        st.segments[std::size_t(s)].top = kSegmentHeight;
+        st.segments[std::size_t(1 - s)].top = 0;
+        const auto t0 = Clock::now();
+        game.frame();
+        painter.drawChanges(view, game.state());
+        generatingUs.push_back(microseconds(Clock::now() - t0));
+    }
+    std::printf("One frame in gear 4 generating a segment (%d frames):\n", generations);
+    report("rules + segment + view + car", generatingUs);
+}
+
+void benchWindow(double seconds)
+{
+    QTemporaryDir settingsDir;
+    // No launcher: Medium, windowed; gear 4 is three presses of W away.
+    QPointer<frmDriving> window =
+        new frmDriving(std::make_unique<LauncherSettings>(settingsDir.filePath(QStringLiteral("bench.conf"))));
+    RunningGame = 4;
+    window->load();
+    window->show();
+    auto* box = window->findChild<PictureBox*>(QStringLiteral("picDisplay"));
+
+    std::vector<Clock::time_point> starts;
+    int paints = 0;
+    bool measuring = false;
+    QObject::connect(&window->frameLoop(), &FrameLoop::frameStarted, [&] {
+        autopilot(window->game());
+        if (measuring)
+            starts.push_back(Clock::now());
+    });
+    QObject::connect(box, &PictureBox::painted, [&](double) {
+        if (measuring)
+            ++paints;
+    });
+    double cpu0 = 0;
+    Clock::time_point wall0;
+    QTimer::singleShot(300, [&] {
+        window->findChild<ctrl_SkinableButton*>(QStringLiteral("cmdStart"))->click();
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent w(QEvent::KeyPress, Qt::Key_W, Qt::NoModifier);
+            QApplication::sendEvent(window, &w);
+        }
+    });
+    // Measure once the loop has settled in gear 4.
+    QTimer::singleShot(800, [&] {
+        cpu0 = cpuSeconds();
+        wall0 = Clock::now();
+        measuring = true;
+    });
+    double frameMs = 0;
+    QTimer::singleShot(800 + int(seconds * 1000), [&] {
+        measuring = false;
+        frameMs = window->frameLoop().stepTime();
+        QApplication::quit();
+    });
+    QApplication::exec();
+    const double cpu = cpuSeconds() - cpu0;
+    const double wall = std::chrono::duration<double>(Clock::now() - wall0).count();
+
+    const double period = double(FrameLoop::stepOffsetMs(frameMs, 1));
+    std::vector<double> errors;
+    for (std::size_t i = 1; i < starts.size(); ++i)
+        errors.push_back(
+            std::abs(std::chrono::duration<double, std::milli>(starts[i] - starts[i - 1]).count() - period));
+    std::sort(errors.begin(), errors.end());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    std::printf("The window driving in gear 4 for %.1f s (%zu frames of %.0f ms), on the %s platform:\n", wall,
+                starts.size(), period, qPrintable(QGuiApplication::platformName()));
+    if (!errors.empty())
+        std::printf("  frame period error                 p50 %.3f ms   p99 %.3f ms   max %.3f ms\n",
+                    errors[errors.size() / 2], errors[errors.size() * 99 / 100], errors.back());
+    std::printf("  CPU                                %.1f %% of one core\n", 100.0 * cpu / wall);
+    std::printf("  paints                             %.1f per second (the screen refreshes %.0f times a second)\n",
+                paints / wall, screen ? screen->refreshRate() : 0.0);
+    std::fflush(stdout);
+    delete window.data();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    registerBundledFonts();
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 15.0;
+    benchFrame();
+    benchWindow(seconds);
+    return 0;
+}

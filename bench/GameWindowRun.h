@@ -1,0 +1,69 @@
+#pragma once
+
+// Plays a game's real window at Hard, windowed, as the launcher starts it, and records
+// when each of its frames began: the pacing and CPU share of a game as it is played.
+#include "AppGlobals.h"
+#include "CpuTime.h"
+#include "FrameLoop.h"
+#include "LauncherSettings.h"
+#include "ctrl_SkinableButton.h"
+#include "frmVandrel.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct GameWindowRun {
+    std::vector<std::chrono::steady_clock::time_point> frameStarts;
+    double cpuSeconds = 0;
+    double wallSeconds = 0;
+};
+
+// Shows the window, presses its cmdNewg 300 ms later and plays for `seconds`; eachFrame
+// runs as every frame begins, atEnd just before the program quits.
+template <typename Window>
+GameWindowRun playAtHard(int gameIndex, double seconds, const std::function<void(Window&)>& eachFrame = {},
+                         const std::function<void(Window&)>& atEnd = {})
+{
+    using Clock = std::chrono::steady_clock;
+    QTemporaryDir settingsDir;
+    vandrel::frmVandrel launcher(
+        std::make_unique<vandrel::LauncherSettings>(settingsDir.filePath(QStringLiteral("bench.conf"))));
+    launcher.chooseSkill(2);
+    if (launcher.fullScreenChecked())
+        launcher.toggleFullScreen();
+    vandrel::RunningGame = short(gameIndex);
+    // Quitting closes the window, which deletes itself; the pointer notices.
+    QPointer<Window> window = new Window;
+    window->load();
+    window->show();
+
+    GameWindowRun run;
+    QObject::connect(&window->frameLoop(), &vandrel::FrameLoop::frameStarted, [&] {
+        run.frameStarts.push_back(Clock::now());
+        if (eachFrame)
+            eachFrame(*window);
+    });
+    double cpu0 = 0;
+    Clock::time_point wall0;
+    QTimer::singleShot(300, [&] {
+        cpu0 = cpuSeconds();
+        wall0 = Clock::now();
+        window->template findChild<vandrel::ctrl_SkinableButton*>(QStringLiteral("cmdNewg"))->click();
+    });
+    QTimer::singleShot(300 + int(seconds * 1000), [&] {
+        if (atEnd)
+            atEnd(*window);
+        QApplication::quit();
+    });
+    QApplication::exec();
+    run.cpuSeconds = cpuSeconds() - cpu0;
+    run.wallSeconds = std::chrono::duration<double>(Clock::now() - wall0).count();
+    return run;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "FrameLoop.h"
+#include "GameWindow.h"
+#include "GlyfoGame.h"
+#include "GlyfoPlayfield.h"
+#include "Random.h"
+
+class QLabel;
+
+namespace vandrel {
+class ctrl_SkinableButton;
+class PictureBox;
+} // namespace vandrel
+
+namespace vandrel::glyfo {
+
+// The Glyfo window: the 480 x 480 playfield, the shadowed title, the buttons, the
+// sequence and score, the help and "Paused". The rules live in GlyfoGame; this window
+// runs its frames on the shared frame loop, draws them and turns keys and clicks into calls.
+class frmGlyfo : public GameWindow {
+    Q_OBJECT
+public:
+    explicit frmGlyfo(QWidget* parent = nullptr);
+
+    GlyfoGame& game() { return game_; }
+    FrameLoop& frameLoop() { return loop_; }
+    // The picture on the playfield now.
+    const QImage& playfield() const;
+
+    static const QString kHelpText;
+
+protected:
+    void onLoad() override;
+    void onClosing() override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void newGameClicked();
+    void showIdle();
+    void frame();
+    // Shows what the rules changed: labels, "Paused", and whether the loop runs.
+    void followGame();
+
+    ClockSeededRandom random_;
+    GlyfoGame game_;
+    FrameLoop loop_;
+    PlayfieldComposer composer_;
+
+    PictureBox* picDisplay_ = nullptr;
+    ctrl_SkinableButton* cmdNewg_ = nullptr;
+    ctrl_SkinableButton* cmdExit_ = nullptr;
+    QLabel* lblSequence_ = nullptr;
+    QLabel* lblScore_ = nullptr;
+    QLabel* lblHelp_ = nullptr;
+    QLabel* lblPaused_ = nullptr;
+};
+
+} // namespace vandrel::glyfo

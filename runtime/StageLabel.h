@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+
+namespace vandrel {
+
+class Stage;
+
+// A font as the game layouts give it: a family, a size in points, bold or not.
+QFont makeFont(const QString& family, double points, bool bold);
+
+// The labels of the game windows: see-through, word-wrapped, their text at the top of
+// their place on the stage, in the given colour and font.
+QLabel* makeLabel(Stage* stage, const QString& objectName, const QRect& place, const QColor& colour,
+                  const QFont& font, Qt::Alignment align = Qt::AlignLeft);
+
+} // namespace vandrel

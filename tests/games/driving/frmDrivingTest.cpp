@@ -1,0 +1,373 @@
+#include "AppGlobals.h"
+#include "FrameLoop.h"
+#include "GameSpeed.h"
+#include "LauncherSettings.h"
+#include "Surfaces.h"
+#include "ctrl_SkinableButton.h"
+#include "frmDriving.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vandrel;
+using namespace vandrel::driving;
+using Phase = DrivingGame::Phase;
+
+namespace {
+
+class DrivingWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RunningGame = 4;
+        ShuttingDown = false;
+        settingsFile = dir.filePath(QStringLiteral("VandrelPack.conf"));
+    }
+    void TearDown() override
+    {
+        delete window.data();
+        RunningGame = 0;
+        ShuttingDown = false;
+    }
+
+    void store(const QString& value)
+    {
+        QSettings settings(settingsFile, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Settings/Speed"), value);
+    }
+    QVariant stored() const
+    {
+        QSettings settings(settingsFile, QSettings::IniFormat);
+        return settings.value(QStringLiteral("Settings/Speed"));
+    }
+
+    void open()
+    {
+        window = new frmDriving(std::make_unique<LauncherSettings>(settingsFile));
+        ASSERT_TRUE(window->load());
+        window->show();
+        start = child<ctrl_SkinableButton>("cmdStart");
+        ok = child<ctrl_SkinableButton>("cmdOK");
+        menu = child<QWidget>("picHelp");
+        gameOver = child<QWidget>("picGameOver");
+        status = child<QLabel>("lblStatus");
+        speedBar = child<QScrollBar>("VScrollbar");
+        speedShown = child<QLabel>("lblGameSpeed");
+        ASSERT_TRUE(start && ok && menu && gameOver && status && speedBar && speedShown);
+    }
+    template <typename T>
+    T* child(const char* name) const
+    {
+        return window->findChild<T*>(QString::fromLatin1(name));
+    }
+    QString text(const char* label) const { return child<QLabel>(label)->text(); }
+
+    void click(ctrl_SkinableButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 12)); }
+    void press(Qt::Key key, bool autoRepeat = false)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+        QApplication::sendEvent(window, &event);
+    }
+    void release(Qt::Key key, bool autoRepeat = false)
+    {
+        QKeyEvent event(QEvent::KeyRelease, key, Qt::NoModifier, QString(), autoRepeat);
+        QApplication::sendEvent(window, &event);
+    }
+    // Lets the loop run until the condition holds (or it stops).
+    bool waitFor(const std::function<bool()>& condition, int ms = 5000) { return QTest::qWaitFor(condition, ms); }
+
+    // The road view as a full redraw would show it: both segments' visible rows, then the car.
+    QImage fullRedraw() const
+    {
+        QImage view = MakeSurface(kScreenWidth, kScreenHeight);
+        QPainter painter(&view);
+        for (int s = 0; s < 2; ++s)
+            painter.drawImage(0, window->game().state().segments[std::size_t(s)].top, window->segmentSurface(s));
+        const QImage car = KeyedToAlpha(QImage(QStringLiteral(":/assets/driving_car.png")));
+        const DrivingState& st = window->game().state();
+        painter.drawImage(QPoint(st.CarX, kCarTop), car, QRect(kCell * st.CarFrame, 0, kCell, kCell));
+        return view;
+    }
+    QImage shown() const { return window->roadView().convertToFormat(QImage::Format_RGB32); }
+
+    QTemporaryDir dir;
+    QString settingsFile;
+    QPointer<frmDriving> window;
+    ctrl_SkinableButton* start = nullptr;
+    ctrl_SkinableButton* ok = nullptr;
+    QWidget* menu = nullptr;
+    QWidget* gameOver = nullptr;
+    QLabel* status = nullptr;
+    QScrollBar* speedBar = nullptr;
+    QLabel* speedShown = nullptr;
+};
+
+TEST_F(DrivingWindow, LoadsReadyWithTheMenuTheStatusAndAStraightRoad)
+{
+    open();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Driving"));
+    EXPECT_EQ(window->size(), QSize(800, 600));
+    EXPECT_EQ(start->Caption(), QStringLiteral("Start the Game"));
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_FALSE(gameOver->isVisible());
+    EXPECT_TRUE(child<QWidget>("picStatus")->isVisible());
+    EXPECT_EQ(status->text(), QStringLiteral("  GEAR: 0/4    DAMAGE: 0%")); // Medium without a launcher
+    EXPECT_EQ(speedShown->text(), QStringLiteral("100"));
+    EXPECT_EQ(speedBar->value(), 401);
+    EXPECT_EQ(window->game().baseFrameTime(), 45);
+    EXPECT_TRUE(text("lblHelp").startsWith(QStringLiteral("Drive a car on unlimited road")));
+    EXPECT_TRUE(text("lblHelp").contains(QStringLiteral("\n     K left                       L right")));
+    EXPECT_EQ(text("lblZero1"), QStringLiteral("GAME SPEED:"));
+    EXPECT_EQ(child<QPushButton>("cmdSave")->text(), QStringLiteral("Save"));
+
+    const QImage view = shown();
+    EXPECT_EQ(view, fullRedraw());
+    // Grass left of the road, its black edge, the light-cyan surface, the red car in lane 13.
+    EXPECT_EQ(view.pixelColor(100, 300), QColor(204, 255, 204));
+    EXPECT_EQ(view.pixelColor(288 + 25, 300), QColor(0, 0, 0));
+    EXPECT_EQ(view.pixelColor(288 + 40, 300), QColor(192, 255, 255));
+    const QColor carBody = view.pixelColor(384 + 16, 544 + 26);
+    EXPECT_GT(carBody.red(), 180);
+    EXPECT_LT(carBody.green(), 80);
+}
+
+TEST_F(DrivingWindow, StartThenWScrollsTheRoadAndEveryPictureMatchesAFullRedraw)
+{
+    open();
+    click(start);
+    EXPECT_EQ(start->Caption(), QStringLiteral("New Game"));
+    EXPECT_FALSE(menu->isVisible());
+    ASSERT_TRUE(window->frameLoop().isRunning());
+    ASSERT_TRUE(waitFor([&] { return window->game().state().RoadScore == 1; }));
+    EXPECT_EQ(window->game().state().segments[0].top, 0); // neutral: nothing scrolls yet
+    const QImage standing = shown();
+
+    press(Qt::Key_W);
+    EXPECT_EQ(window->game().state().CarSpeed, 4); // Medium: straight to gear 2
+    EXPECT_EQ(status->text(), QStringLiteral("  GEAR: 2/4    DAMAGE: 0%"));
+    EXPECT_EQ(window->frameLoop().stepTime(), 45.0 / 4);
+    ASSERT_TRUE(waitFor([&] { return window->game().state().segments[0].top >= 40; }));
+    EXPECT_NE(shown(), standing);
+    EXPECT_EQ(shown(), fullRedraw());
+    press(Qt::Key_W);
+    press(Qt::Key_W);
+    EXPECT_EQ(window->game().state().CarSpeed, 16);
+    EXPECT_EQ(FrameLoop::stepOffsetMs(window->frameLoop().stepTime(), 1), 3);
+}
+
+TEST_F(DrivingWindow, MarksAndSteeringInNeutralRedrawOnlyWhatChanged)
+{
+    open();
+    click(start);
+    ASSERT_TRUE(waitFor([&] { return window->game().state().RoadScore == 1; }));
+    // A rabbit right ahead of the car, in neutral: hit by the next tick.
+    window->game().editState().ObstacleCol[Rabbit][3] = 13;
+    ASSERT_TRUE(waitFor([&] { return window->game().state().BunnyCount == 1; }));
+    ASSERT_TRUE(waitFor([&] { return shown() == fullRedraw(); }, 1000));
+    // Steering in neutral: the car moves along its row, the road stands still.
+    press(Qt::Key_L);
+    release(Qt::Key_L);
+    ASSERT_TRUE(waitFor([&] {
+        const DrivingState& st = window->game().state();
+        return st.CarX == 416 && st.CarFrame == kCarStraight;
+    }));
+    ASSERT_TRUE(waitFor([&] { return shown() == fullRedraw(); }, 1000));
+    EXPECT_EQ(window->game().state().segments[0].top, 0);
+}
+
+TEST_F(DrivingWindow, AutoRepeatedKeysSteerButOnlyTheRealReleaseLetsGo)
+{
+    open();
+    click(start);
+    press(Qt::Key_K);
+    press(Qt::Key_K, true);
+    press(Qt::Key_K, true);
+    EXPECT_LE(window->game().state().CarX, 384 - 6);
+    release(Qt::Key_K, true);
+    EXPECT_EQ(window->game().state().SteerKeys, kSteerLeftBit);
+    release(Qt::Key_K);
+    EXPECT_EQ(window->game().state().SteerKeys, 0);
+}
+
+TEST_F(DrivingWindow, EscPausesInNeutralAndResumesInNeutral)
+{
+    open();
+    press(Qt::Key_Escape); // ready: nothing happens
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_FALSE(window->frameLoop().isRunning());
+
+    click(start);
+    press(Qt::Key_W);
+    press(Qt::Key_W);
+    ASSERT_EQ(window->game().state().CarSpeed, 8);
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_FALSE(window->frameLoop().isRunning());
+    EXPECT_EQ(window->game().phase(), Phase::Paused);
+    EXPECT_EQ(window->game().state().CarSpeed, kNeutral);
+    EXPECT_EQ(start->Caption(), QStringLiteral("New Game"));
+    EXPECT_EQ(status->text(), QStringLiteral("  GEAR: 0/4    DAMAGE: 0%"));
+    // A held Esc does not flicker.
+    press(Qt::Key_Escape, true);
+    EXPECT_TRUE(menu->isVisible());
+    const int top = window->game().state().segments[0].top;
+
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_TRUE(window->frameLoop().isRunning());
+    EXPECT_EQ(window->frameLoop().stepTime(), 45.0);
+    QTest::qWait(120);
+    EXPECT_EQ(window->game().state().segments[0].top, top); // in neutral
+}
+
+TEST_F(DrivingWindow, NewGameDuringThePauseGoesBackToReady)
+{
+    open();
+    click(start);
+    press(Qt::Key_W);
+    ASSERT_TRUE(waitFor([&] { return window->game().state().segments[0].top > 5; }));
+    press(Qt::Key_Escape);
+    click(start); // "New Game"
+    EXPECT_EQ(start->Caption(), QStringLiteral("Start the Game"));
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_FALSE(window->frameLoop().isRunning());
+    EXPECT_EQ(window->game().phase(), Phase::Ready);
+    EXPECT_EQ(window->game().state().segments[0].top, 0);
+    EXPECT_EQ(window->game().state().RoadScore, 0);
+    EXPECT_EQ(shown(), fullRedraw());
+}
+
+TEST_F(DrivingWindow, AHitThatEndsTheGameInAFrameShowsTheFiguresAndEscCannotResume)
+{
+    open();
+    click(start);
+    ASSERT_TRUE(waitFor([&] { return window->game().state().RoadScore == 1; }));
+    DrivingState& st = window->game().editState();
+    st.Damage = 98;
+    st.MoneyScore = 7;
+    st.BunnyPenalty = 2;
+    st.BunnyCount = 1;
+    st.ObstacleCol[Bomb][3] = 13; // right ahead: the next tick hits it
+    ASSERT_TRUE(waitFor([&] { return window->game().phase() == Phase::Over; }));
+    EXPECT_FALSE(window->frameLoop().isRunning());
+    EXPECT_TRUE(gameOver->isVisible());
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(text("lblZero2(0)"), QStringLiteral("GAME OVER, DAMAGE 100%"));
+    EXPECT_EQ(text("lblRoadScore"), QStringLiteral("1"));
+    EXPECT_EQ(text("lblMoneyCount"), QStringLiteral("0"));
+    EXPECT_EQ(text("lblMoneyScore"), QStringLiteral("7"));
+    EXPECT_EQ(text("lblBunnyCount"), QStringLiteral("1"));
+    EXPECT_EQ(text("lblBunnyScore"), QStringLiteral("-2"));
+    EXPECT_EQ(text("lblTotalScore"), QStringLiteral("6"));
+    EXPECT_EQ(status->text(), QStringLiteral("  GEAR: 0/4    DAMAGE: 100%"));
+    // The flame lies over the bomb in the picture.
+    EXPECT_EQ(shown(), fullRedraw());
+
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(gameOver->isVisible());
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_FALSE(window->frameLoop().isRunning());
+
+    click(ok);
+    EXPECT_FALSE(gameOver->isVisible());
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(start->Caption(), QStringLiteral("Start the Game"));
+    EXPECT_EQ(status->text(), QStringLiteral("  GEAR: 0/4    DAMAGE: 0%"));
+}
+
+TEST_F(DrivingWindow, SavingStoresTheScrollBarValueNotTheShownSpeed)
+{
+    open();
+    speedBar->setValue(1);
+    EXPECT_EQ(speedShown->text(), QStringLiteral("500"));
+    EXPECT_EQ(window->game().baseFrameTime(), 9);
+    speedBar->setValue(401);
+    EXPECT_EQ(speedShown->text(), QStringLiteral("100"));
+    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    EXPECT_EQ(stored().toString(), QStringLiteral("401"));
+    speedBar->setValue(321);
+    QTest::mouseClick(child<QPushButton>("cmdSave"), Qt::LeftButton);
+    EXPECT_EQ(stored().toString(), QStringLiteral("321"));
+}
+
+TEST_F(DrivingWindow, TheStoredSpeedIsReadAtEveryNewGameAndABadOneIsSkipped)
+{
+    struct Case {
+        const char* stored;
+        int value;
+        const char* shown;
+        int baseMs;
+    };
+    const Case cases[] = {
+        {"301", 301, "200", 22},
+        {"500", 500, "1", 4500},
+        {"abc", 401, "100", 45},
+        {"0", 401, "100", 45},
+        {"501", 401, "100", 45},
+        {"", 401, "100", 45},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        store(QString::fromLatin1(c.stored));
+        open();
+        EXPECT_EQ(speedBar->value(), c.value);
+        EXPECT_EQ(speedShown->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(window->game().baseFrameTime(), c.baseMs);
+        delete window.data();
+    }
+}
+
+TEST_F(DrivingWindow, AnUnsavedSpeedLastsUntilTheNextNewGame)
+{
+    store(QStringLiteral("301"));
+    open();
+    speedBar->setValue(451);
+    click(start);
+    EXPECT_EQ(window->frameLoop().stepTime(), 90.0); // 4500 / 50, in neutral
+    press(Qt::Key_Escape);
+    click(start); // "New Game" reads the store again
+    EXPECT_EQ(speedBar->value(), 301);
+    EXPECT_EQ(window->game().baseFrameTime(), 22);
+    // A corrupt store leaves the scroll bar where it is.
+    speedBar->setValue(451);
+    store(QStringLiteral("fast"));
+    click(start);
+    press(Qt::Key_Escape);
+    click(start);
+    EXPECT_EQ(speedBar->value(), 451);
+}
+
+TEST_F(DrivingWindow, ClosingWhileTheLoopRunsStopsItAndEndsTheProgram)
+{
+    open();
+    click(start);
+    press(Qt::Key_W);
+    ASSERT_TRUE(window->frameLoop().isRunning());
+    window->close();
+    EXPECT_TRUE(ShuttingDown);
+    EXPECT_FALSE(window && window->frameLoop().isRunning());
+}
+
+TEST_F(DrivingWindow, ExitIsOnTheMenuAndEndsTheProgram)
+{
+    open();
+    click(child<ctrl_SkinableButton>("cmdExit"));
+    EXPECT_TRUE(ShuttingDown);
+}
+
+TEST_F(DrivingWindow, LoadsOnlyAsTheRunningGame)
+{
+    RunningGame = 0;
+    QPointer<frmDriving> other = new frmDriving(std::make_unique<LauncherSettings>(settingsFile));
+    EXPECT_FALSE(other->load());
+    delete other.data();
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+#include "GlyfoGame.h"
+#include "GlyfoPlayfield.h"
+#include "ZumpelSprites.h"
+
+#include <QPainter>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace vandrel::glyfo {
+namespace {
+
+// A sky tile with a different colour in every pixel, and a ground strip the same way,
+// so a misplaced copy shows.
+QImage patterned(int width, int height, int salt)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb((x * 7 + salt) % 256, (y * 5 + salt) % 256, (x + y + salt) % 256));
+    return image;
+}
+
+QImage sprite(const QImage& strip, int index)
+{
+    return strip.copy(index * kCellSize, 0, kCellSize, kCellSize);
+}
+
+TEST(GlyfoPlayfield, BackgroundRepeatsTheSkyAndLaysTheGroundAlongTheBottom)
+{
+    const QImage sky = patterned(162, 100, 0);
+    const QImage ground = patterned(350, 30, 91);
+    const QImage field = BuildPlayfieldBackground(sky, ground);
+    ASSERT_EQ(field.size(), QSize(480, 480));
+    struct Probe {
+        QPoint at;
+        QRgb expected;
+    };
+    const Probe probes[] = {
+        {{0, 0}, sky.pixel(0, 0)},           {{161, 99}, sky.pixel(161, 99)},     {{162, 100}, sky.pixel(0, 0)},
+        {{479, 463}, sky.pixel(479 - 324, 63)}, {{0, 464}, ground.pixel(0, 0)},  {{161, 479}, ground.pixel(161, 15)},
+        {{162, 464}, ground.pixel(0, 0)},    {{479, 470}, ground.pixel(479 - 324, 6)},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(::testing::Message() << p.at.x() << ", " << p.at.y());
+        EXPECT_EQ(field.pixel(p.at), p.expected);
+    }
+}
+
+TEST(GlyfoPlayfield, LetterTilesAreTenTilesOnATransparentKey)
+{
+    const QImage& tiles = LetterTiles();
+    ASSERT_EQ(tiles.size(), QSize(160, 16));
+    for (int tile = 0; tile < 10; ++tile) {
+        SCOPED_TRACE(tile);
+        int opaque = 0;
+        int clear = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                (qAlpha(tiles.pixel(tile * 16 + x, y)) == 255 ? opaque : clear) += 1;
+        EXPECT_GT(opaque, 40);
+        EXPECT_GT(clear, 0) << "the pink key shows through";
+    }
+    // The digits are red.
+    const QRgb middleOfOne = tiles.pixel(5 * 16 + 7, 8);
+    EXPECT_GT(qRed(middleOfOne), 180);
+    EXPECT_LT(qGreen(middleOfOne), 60);
+}
+
+class GlyfoComposing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        composer.setBackground(BuildPlayfieldBackground(patterned(162, 100, 3), patterned(350, 30, 50)));
+        reference.setBackground(composer.background());
+        game.load();
+        game.editBoard().facing = kFacingLeft;
+        game.pressNewGame();
+        for (std::size_t i = 0; i < game.board().symbols.size(); ++i) {
+            game.editBoard().symbols[i].y = -400;
+            game.editBoard().foodA[i].y = -400;
+            game.editBoard().foodB[i].y = -400;
+        }
+    }
+
+    const QImage& fresh()
+    {
+        reference.composeAll(freshPicture, game);
+        return freshPicture;
+    }
+
+    ClockSeededRandom random{11};
+    GlyfoGame game{random, nullptr};
+    PlayfieldComposer composer;
+    PlayfieldComposer reference;
+    QImage freshPicture;
+};
+
+TEST_F(GlyfoComposing, LaterObjectsAreDrawnOverEarlierOnesAndNothingAboveTheField)
+{
+    GlyfoBoard& board = game.editBoard();
+    board.symbols[0] = {240, 456, 1, 1, 0};  // an A block behind the figure
+    board.foodB[0] = {240, 456, 1, 5};       // food between them
+    board.symbols[1] = {0, 0, 1, 0, 3};      // a 3 just entered
+    board.symbols[2] = {16, -1, 1, 0, 3};    // still waiting above
+    QImage picture;
+    composer.composeAll(picture, game);
+
+    const QImage figure = sprite(zumpel::SpriteStrip(), kFacingLeft);
+    const QImage banana = sprite(zumpel::SpriteStrip(), 5);
+    const QImage three = sprite(LetterTiles(), 7);
+    int figurePixels = 0;
+    int foodPixels = 0;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const QRgb shown = picture.pixel(240 + x, 456 + y);
+            if (qAlpha(figure.pixel(x, y)) == 255) {
+                EXPECT_EQ(shown, figure.pixel(x, y));
+                ++figurePixels;
+            } else if (qAlpha(banana.pixel(x, y)) == 255) {
+                EXPECT_EQ(shown, banana.pixel(x, y));
+                ++foodPixels;
+            }
+            if (qAlpha(three.pixel(x, y)) == 255) {
+                EXPECT_EQ(picture.pixel(x, y), three.pixel(x, y));
+            }
+            EXPECT_EQ(picture.pixel(16 + x, y), composer.background().pixel(16 + x, y));
+        }
+    }
+    EXPECT_GT(figurePixels, 0);
+    EXPECT_GT(foodPixels, 0);
+}
+
+// Plays a seeded Hard game for many frames, moving the figure and starting again after
+// each game over, and checks every incremental picture against one drawn afresh.
+TEST_F(GlyfoComposing, UpdatingOnlyWhatChangedGivesTheSamePictureAsDrawingAfresh)
+{
+    game.setSkill(2);
+    game.pressNewGame();
+    game.pressNewGame(); // a Hard game, objects where the throws put them
+    QImage picture;
+    composer.composeAll(picture, game);
+    QImage before = picture.copy();
+    int gamesOver = 0;
+    for (int frame = 0; frame < 500; ++frame) {
+        std::memcpy(before.bits(), picture.constBits(), std::size_t(picture.sizeInBytes()));
+        const QRegion changed = composer.compose(picture, game);
+        ASSERT_EQ(picture, fresh()) << "frame " << frame;
+        // Every pixel that changed lies in the region handed on for repainting.
+        for (int y = 0; y < picture.height(); ++y) {
+            const auto* now = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+            const auto* then = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+            if (std::memcmp(now, then, std::size_t(picture.bytesPerLine())) == 0)
+                continue;
+            for (int x = 0; x < picture.width(); ++x)
+                if (now[x] != then[x]) {
+                    ASSERT_TRUE(changed.contains(QPoint(x, y))) << "frame " << frame << " at " << x << ", " << y;
+                }
+        }
+
+        game.keyDown(frame % 40 < 20 ? kKeyK : kKeyL);
+        game.frame();
+        if (game.over()) {
+            ++gamesOver;
+            game.pressNewGame(); // idle: no objects
+            const QRegion idle = composer.compose(picture, game);
+            ASSERT_EQ(picture, fresh());
+            EXPECT_FALSE(idle.isEmpty());
+            game.pressNewGame();
+        }
+    }
+    EXPECT_GT(gamesOver, 0) << "the run should cover games ending and starting again";
+}
+
+} // namespace
+} // namespace vandrel::glyfo
