@@ -78,19 +78,21 @@ tumbla_game() {
 }
 
 # bounzo_rallies NAME SECONDS: serves again and again (each rally plays the
-# bounce, paddle and lost-ball sounds), a new game now and then, and checks
-# the court changes every half second.
+# bounce, paddle and lost-ball sounds), a new game every 1.5 s (a game may be
+# over: then nothing moves until the next one), and checks the court never
+# stands still for three half seconds in a row.
 bounzo_rallies() {
-    local name=$1 seconds=$2 previous= shot changed
+    local name=$1 seconds=$2 previous= shot changed still=0
     for i in $(seq $((seconds * 2))); do
-        [ $((i % 8)) -eq 0 ] && { xdotool mousemove $(at 552 140) click 1; sleep 0.1; }  # "New Game"
+        [ $((i % 3)) -eq 0 ] && { xdotool mousemove $(at 552 140) click 1; sleep 0.1; }  # "New Game"
         xdotool mousemove $(at 240 236) click 1                                          # "Continue"
         sleep 0.4
         shot=$E2E_WORK/$name-$i.png
         import -window root -crop 534x509+118+118 "$shot"
         if [ -n "$previous" ]; then
             changed=$(compare -metric AE "$previous" "$shot" null: 2>&1 | cut -d' ' -f1)
-            [ "${changed%.*}" -gt 0 ] || fail "$name: the court did not change for half a second (no frames)"
+            if [ "${changed%.*}" -gt 0 ]; then still=0; else still=$((still + 1)); fi
+            [ "$still" -lt 3 ] || fail "$name: the court stood still for 1.5 s (no frames)"
         fi
         previous=$shot
     done
