@@ -4,6 +4,7 @@
 // cards wired as the window wires them: a menu the rules open (after a debt is
 // settled) really opens.
 
+#include "BoardInvariants.h"
 #include "BoardRulesFixture.h"
 #include "BusinessMenu.h"
 #include "FieldInfo.h"
@@ -49,17 +50,7 @@ protected:
         state.Cash(p) = cash;
     }
 
-    // Cash, half of each unmortgaged property and half the house price of each building.
-    Money capitalByAssets(int p) const
-    {
-        Money total = state.Cash(p);
-        for (int f = 1; f <= kFieldCount; ++f) {
-            if (state.Owner(f) != p)
-                continue;
-            total += (state.Mortgaged(f) == 1 ? 0 : Price(f) / 2) + state.Buildings(f) * HousePrice(f) / 2;
-        }
-        return total;
-    }
+    Money capitalByAssets(int p) const { return testing::capitalByAssets(state, p); }
 
     // As a player does it: open the menu, click the flag (none for field 0), choose
     // the option and press OK. amount: what is typed into the box; nullptr keeps

@@ -7,6 +7,7 @@
 // buildings stand only where they may, the turn sits with a player still in the
 // game, and every game reaches its end.
 
+#include "BoardInvariants.h"
 #include "BusinessMenu.h"
 #include "Cards.h"
 #include "FieldInfo.h"
@@ -81,16 +82,6 @@ protected:
                 if (before.bankrupt[k] || (before.capital[k] <= 0 && after.capital[k] <= 0))
                     total += before.debt[k][d];
             }
-        }
-        return total;
-    }
-
-    Money capitalByAssets(int p) const
-    {
-        Money total = state.Cash(p);
-        for (int f = 1; f <= kFieldCount; ++f) {
-            if (state.Owner(f) == p)
-                total += (state.Mortgaged(f) == 1 ? 0 : Price(f) / 2) + state.Buildings(f) * HousePrice(f) / 2;
         }
         return total;
     }
@@ -395,41 +386,8 @@ protected:
 
     void checkBoard(const Snapshot& before)
     {
-        for (int p = 1; p <= state.PlayerCount; ++p) {
-            ASSERT_GE(state.Cash(p), 0) << "player " << p;
-            ASSERT_EQ(state.Capital(p), capitalByAssets(p)) << "capital of player " << p;
-            for (int creditor = kBank; creditor <= state.PlayerCount; ++creditor)
-                ASSERT_GE(state.Debt(creditor, p), 0);
-            if (state.Bankrupt(p) != 0)
-                ASSERT_EQ(state.Capital(p), 0);
-        }
-        std::array<int, kCardCount> deck{};
-        for (int i = 1; i <= kCardCount; ++i)
-            deck[std::size_t(i - 1)] = state.Deck(i);
-        std::sort(deck.begin(), deck.end());
-        for (int i = 1; i <= kCardCount; ++i)
-            ASSERT_EQ(deck[std::size_t(i - 1)], i) << "the deck lost or doubled a card";
-        int offers = 0;
-        for (int f = 1; f <= kFieldCount; ++f) {
-            const int owner = state.Owner(f);
-            const int buildings = state.Buildings(f);
-            if (!IsProperty(f)) {
-                ASSERT_EQ(owner, kNotProperty) << f;
-                ASSERT_EQ(state.Mortgaged(f), kNotProperty) << f;
-                ASSERT_EQ(buildings, 0) << f;
-                continue;
-            }
-            const bool held = owner >= 1 && owner <= state.PlayerCount && state.Bankrupt(owner) == 0;
-            ASSERT_TRUE(held || owner == kBank || owner == kOffered) << "field " << f << " owner " << owner;
-            ASSERT_TRUE(state.Mortgaged(f) == 0 || (state.Mortgaged(f) == 1 && held)) << f;
-            ASSERT_TRUE(buildings >= 0 && buildings <= kMaxBuildings) << f;
-            ASSERT_TRUE(buildings == 0 || (IsCountry(f) && held && state.Mortgaged(f) == 0))
-                << buildings << " buildings on field " << f;
-            offers += owner == kOffered ? 1 : 0;
-        }
-        ASSERT_LE(offers, 1);
+        ASSERT_EQ(testing::brokenBoardInvariant(state), "");
         const int c = state.CurrentPlayer;
-        ASSERT_TRUE(c >= 1 && c <= state.PlayerCount);
         if (c != before.current)
             ASSERT_EQ(state.Bankrupt(c), 0) << "the turn passed to a bankrupt player";
         if (state.Bankrupt(c) != 0)

@@ -1,0 +1,89 @@
+#include "ArcadeAdapter.h"
+#include "FrameLoop.h"
+#include "frmGlyfo.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+using namespace vandrel;
+using namespace vandrel::soak;
+using namespace vandrel::glyfo;
+
+namespace {
+
+bool onField(int x) { return x >= 0 && x <= kMaxX; }
+
+class GlyfoAdapter final : public ArcadeAdapter<frmGlyfo> {
+public:
+    // The window throws its own clock-seeded dice: the input stream replays, the throws do not.
+    explicit GlyfoAdapter(std::uint64_t seed) : ArcadeAdapter(1, seed, [](Random&) { return new frmGlyfo; }) {}
+
+    std::vector<int> favouredKeys() const override { return {Qt::Key_K, Qt::Key_L, Qt::Key_Escape}; }
+
+    std::string brokenInvariant() override
+    {
+        frmGlyfo& window = game();
+        const GlyfoGame& model = window.game();
+        const GlyfoBoard& board = model.board();
+        const FrameLoop& loop = window.frameLoop();
+        const auto* score = window.findChild<QLabel*>(QStringLiteral("lblScore"));
+        Findings findings;
+
+        findings.require(onField(board.figureX), "the figure off the field at ", board.figureX);
+        findings.require(board.facing == kFacingLeft || board.facing == kFacingRight, "facing ", board.facing);
+        for (const Symbol& symbol : board.symbols) {
+            findings.require(onField(symbol.x) && symbol.x % kCellSize == 0, "a symbol off its column at ", symbol.x);
+            findings.require(symbol.y <= kCaughtY, "a symbol below the field at ", symbol.y);
+            findings.require(symbol.kind >= 0 && symbol.kind < kKinds, "symbol kind ", symbol.kind);
+            findings.require(!symbol.isDigit() || (symbol.digit >= 1 && symbol.digit <= kDigitMax), "digit ",
+                             symbol.digit);
+            findings.require(symbol.divisor >= 1 && symbol.divisor <= kMaxDivisor, "divisor ", symbol.divisor);
+        }
+        for (const auto* foods : {&board.foodA, &board.foodB}) {
+            for (const FoodPiece& food : *foods) {
+                findings.require(onField(food.x), "food off the field at ", food.x);
+                findings.require(food.frame >= kFirstFoodFrame && food.frame < kFirstFoodFrame + kFoodKinds,
+                                 "food frame ", food.frame);
+            }
+        }
+        const std::string& sequence = board.sequence;
+        const std::string& remaining = board.remaining;
+        findings.require(remaining.size() <= sequence.size()
+                             && sequence.compare(sequence.size() - remaining.size(), remaining.size(), remaining) == 0,
+                         "letters left '", remaining, "' are not the end of the sequence '", sequence, "'");
+        findings.require(board.frameCounter >= 0 && board.frameCounter < kFrameCounterWrap, "frame counter ",
+                         board.frameCounter);
+        findings.require(board.score >= 0, "score ", board.score);
+        findings.require(score->text().toStdString() == model.scoreLabel(), "the score shows ",
+                         score->text().toStdString(), " for ", model.scoreLabel());
+        findings.require(!model.paused() || (!model.running() && !loop.isRunning()), "paused but running");
+        findings.require(!model.over() || !model.running(), "a finished game still running");
+        findings.require(!model.running() || loop.isRunning(), "running without a frame loop");
+
+        if (model.running())
+            sawRunning_ = true;
+        if (board.figureX != kFigureStartX)
+            sawMove_ = true;
+        return findings.text();
+    }
+
+    bool sawRunning_ = false;
+    bool sawMove_ = false;
+};
+
+TEST(GlyfoSoak, RandomInputKeepsTheFieldSoundAndTheWindowAnswering)
+{
+    const SoakOptions options = soakOptionsFromEnvironment(0x1998);
+    GlyfoAdapter adapter(options.seed);
+    const SoakReport report = runSoak(adapter, options);
+    std::cout << "[soak] Glyfo, seed " << options.seed << ": " << report.summary() << std::endl;
+    EXPECT_EQ(report.failure, "");
+    EXPECT_EQ(report.events, options.events);
+    // The stream reached the game: it ran and the figure moved.
+    EXPECT_TRUE(adapter.sawRunning_);
+    EXPECT_TRUE(adapter.sawMove_);
+}
+
+} // namespace
