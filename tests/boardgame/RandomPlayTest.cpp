@@ -388,10 +388,12 @@ protected:
     {
         ASSERT_EQ(testing::brokenBoardInvariant(state), "");
         const int c = state.CurrentPlayer;
-        if (c != before.current)
+        if (c != before.current) {
             ASSERT_EQ(state.Bankrupt(c), 0) << "the turn passed to a bankrupt player";
-        if (state.Bankrupt(c) != 0)
+        }
+        if (state.Bankrupt(c) != 0) {
             ASSERT_NE(view.turnButton, TurnButton::Roll) << "a bankrupt player may roll";
+        }
     }
 
     RecordingBoardView view;
