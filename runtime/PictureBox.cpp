@@ -226,7 +226,8 @@ void PictureBox::paintEvent(QPaintEvent* event)
         // Nothing to scale: the picture is what the screen shows.
         std::fill(staleTiles_.begin(), staleTiles_.end(), 0);
         anyStale_ = false;
-        painter.drawImage(QPoint(0, 0), image_);
+        for (const QRect& rect : event->region())
+            painter.drawImage(rect.topLeft(), image_, rect);
     } else {
         refreshScaled();
         const double ratio = double(scaled_.width()) / width();
