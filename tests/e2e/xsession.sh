@@ -33,6 +33,12 @@ fail() {
     exit 1
 }
 
+# close_request WINDOW: asks the window to close, as a window manager's close
+# button does (there is no window manager here).
+close_request() {
+    "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$1"
+}
+
 # wait_for_window NAME [SECONDS]: prints the id of a visible window with exactly that title.
 wait_for_window() {
     local name=$1 seconds=${2:-60} id

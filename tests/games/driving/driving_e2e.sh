@@ -31,31 +31,6 @@ test = car if kind == "car" else menu
 print(sum(1 for i in range(0, len(data), 3) if test(data[i], data[i + 1], data[i + 2])))' "$kind"
 }
 
-# The window's close request, as a window manager sends it.
-close_window() {
-    python3 - "$1" <<'EOF'
-import ctypes, sys
-x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XInternAtom.restype = ctypes.c_ulong
-x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-x11.XFlush.argtypes = [ctypes.c_void_p]
-class ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
-display = x11.XOpenDisplay(None)
-window = int(sys.argv[1])
-event = ClientMessage(type=33, send_event=1, window=window, format=32,
-                      message_type=x11.XInternAtom(display, b"WM_PROTOCOLS", 0))
-event.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
-x11.XFlush(display)
-EOF
-}
-
 # wait_for_car X FROM: waits up to 10 s for the car to be in the lane at stage
 # x X and gone from the lane at x FROM.
 wait_for_car() {
@@ -109,7 +84,7 @@ wait_for_car 352 384 || fail "K did not steer the car into the lane on the left"
 xdotool key l                                               # and back
 wait_for_car 384 352 || fail "L did not steer the car back"
 
-close_window "$window"
+close_request "$window"
 wait_for_exit "$pack" 20 || fail "closing the window did not end the program"
 [ "$EXIT_STATUS" -eq 0 ] || { cat "$E2E_WORK/pack.log"; fail "the program ended with status $EXIT_STATUS"; }
 echo "driving end-to-end: passed"
