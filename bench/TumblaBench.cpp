@@ -2,22 +2,15 @@
 // grid taken (rules and the court picture), and the pacing and CPU share of
 // the real window playing at Hard. Run it on a display (X11 or Wayland): the
 // offscreen platform's own repaints add stalls a desktop has not.
-#include "AppGlobals.h"
 #include "BundledFonts.h"
 #include "CourtPainter.h"
-#include "CpuTime.h"
-#include "LauncherSettings.h"
+#include "GameWindowRun.h"
 #include "Random.h"
 #include "TumblaGame.h"
-#include "ctrl_SkinableButton.h"
 #include "frmTumbla.h"
-#include "frmVandrel.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QPointer>
-#include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -99,43 +92,24 @@ void benchFrame()
 
 void benchWindow(double seconds)
 {
-    QTemporaryDir settingsDir;
-    frmVandrel launcher(std::make_unique<LauncherSettings>(settingsDir.filePath(QStringLiteral("bench.conf"))));
-    launcher.chooseSkill(2);
-    if (launcher.fullScreenChecked())
-        launcher.toggleFullScreen();
-    RunningGame = 2;
-    // Quitting closes the window, which deletes itself; the pointer notices.
-    QPointer<frmTumbla> window = new frmTumbla;
-    window->load();
-    window->show();
-
     // A tireless player: the figure is under every square before it reaches the
     // ground, so the game never ends and every square is caught.
-    std::vector<Clock::time_point> starts;
-    QObject::connect(&window->frameLoop(), &FrameLoop::frameStarted, [&] {
-        starts.push_back(Clock::now());
-        TumblaBoard& board = window->game().editBoard();
-        if (board.falling.row >= kLastCell - 1)
-            board.figure = {board.falling.column, kLastCell};
-    });
-    double cpu0 = 0;
-    Clock::time_point wall0;
-    QTimer::singleShot(300, [&] {
-        cpu0 = cpuSeconds();
-        wall0 = Clock::now();
-        window->findChild<ctrl_SkinableButton*>(QStringLiteral("cmdNewg"))->click();
-    });
     int frameTimeMs = 0;
     int score = 0;
-    QTimer::singleShot(300 + int(seconds * 1000), [&] {
-        frameTimeMs = window->game().frameTimeMs();
-        score = window->game().score();
-        QApplication::quit();
-    });
-    QApplication::exec();
-    const double cpu = cpuSeconds() - cpu0;
-    const double wall = std::chrono::duration<double>(Clock::now() - wall0).count();
+    const GameWindowRun run = playAtHard<frmTumbla>(
+        2, seconds,
+        [](frmTumbla& window) {
+            TumblaBoard& board = window.game().editBoard();
+            if (board.falling.row >= kLastCell - 1)
+                board.figure = {board.falling.column, kLastCell};
+        },
+        [&](frmTumbla& window) {
+            frameTimeMs = window.game().frameTimeMs();
+            score = window.game().score();
+        });
+    const auto& starts = run.frameStarts;
+    const double cpu = run.cpuSeconds;
+    const double wall = run.wallSeconds;
 
     std::vector<double> errors;
     for (std::size_t i = 1; i < starts.size(); ++i)
