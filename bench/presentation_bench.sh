@@ -16,7 +16,7 @@ printf '%-7s %-6s %-10s %-9s %-9s %6s %6s %7s %7s %7s %7s %7s %5s %5s\n' scene w
     'CPU%' 'srvCPU%' 'paint/s' 'pnt p50' 'pnt p99' 'err p50' 'err p99' frames Hz
 run_screen() {
     local size=$1 mode=$2 display=:$((90 + RANDOM % 100))
-    Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+    Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
     local server=$!
     for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
     for scene in zumpel sprites; do

@@ -20,7 +20,9 @@ if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
     echo "skipped: Xvfb or xdotool is not installed"; exit 77
 fi
 exec 5>"$E2E_WORK/display"
-Xvfb -displayfd 5 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp >"$E2E_WORK/xvfb.log" 2>&1 &
+# -noreset: by default the server resets when its last client leaves, and a
+# program connecting during that reset is refused ("could not connect").
+Xvfb -displayfd 5 -screen 0 "${E2E_SCREEN:-1024x768x24}" -nolisten tcp -noreset >"$E2E_WORK/xvfb.log" 2>&1 &
 XVFB_PID=$!
 for _ in $(seq 100); do [ -s "$E2E_WORK/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$E2E_WORK/display")"
