@@ -4,6 +4,7 @@
 #include <QAudioSink>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMediaDevices>
 #include <QThread>
 #include <QTimer>
@@ -12,7 +13,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -137,33 +140,150 @@ void ExitProcess(int status)
     std::_Exit(status);
 }
 
-struct QtAudioOutput::Playback {
+namespace {
+
+// One clip playing; created, used and destroyed on the audio thread only.
+struct Playback {
     WavClip clip;
     QBuffer buffer;
     std::unique_ptr<QAudioSink> sink;
 };
 
-QtAudioOutput::QtAudioOutput() = default;
+} // namespace
 
-QtAudioOutput::~QtAudioOutput() { stop(); }
+struct QtAudioOutput::Request {
+    enum class Kind { Start, Stop, PlayToEnd, Quit };
+    explicit Request(Kind kind, WavClip clip = {}, bool loop = false, std::function<void()> finished = {})
+        : kind(kind), clip(std::move(clip)), loop(loop), finished(std::move(finished))
+    {
+    }
+    Kind kind;
+    WavClip clip;
+    bool loop;
+    std::function<void()> finished;
+};
+
+// The caller's side and the audio thread meet here. The mutex guards the
+// pending request and the owner; the playback belongs to the audio thread.
+struct QtAudioOutput::Shared {
+    std::mutex mutex;
+    // Each request replaces whatever plays, so only the newest one matters:
+    // a server that answers late gets one request, not a backlog.
+    std::optional<Request> pending;
+    bool scheduled = false;
+    QObject* owner = nullptr; // receives the finished notices; null once gone
+    QThread thread;
+    QObject context; // lives on the audio thread
+    std::unique_ptr<Playback> playback;
+
+    void serve();
+    void start(const WavClip& clip, bool loop, std::function<void()> finished);
+    void stop();
+    void playToEnd(const WavClip& clip);
+    void notify(std::function<void()> finished);
+};
+
+QtAudioOutput::QtAudioOutput() : shared_(std::make_unique<Shared>())
+{
+    shared_->owner = this;
+    shared_->thread.setObjectName(QStringLiteral("vandrel-audio"));
+    shared_->context.moveToThread(&shared_->thread);
+    shared_->thread.start();
+}
+
+QtAudioOutput::~QtAudioOutput()
+{
+    {
+        const std::lock_guard lock(shared_->mutex);
+        shared_->owner = nullptr;
+    }
+    post(Request(Request::Kind::Quit));
+    // A server that stopped answering can hold the audio thread for ever; the
+    // program does not wait for it. What the thread still uses stays alive
+    // (and reachable) until the process ends.
+    if (!shared_->thread.wait(QDeadlineTimer(1000))) {
+        static std::vector<Shared*> abandoned;
+        abandoned.push_back(shared_.release());
+    }
+}
+
+void QtAudioOutput::post(Request request)
+{
+    const std::lock_guard lock(shared_->mutex);
+    shared_->pending = std::move(request);
+    if (shared_->scheduled)
+        return;
+    shared_->scheduled = true;
+    Shared* shared = shared_.get();
+    QMetaObject::invokeMethod(&shared->context, [shared] { shared->serve(); }, Qt::QueuedConnection);
+}
 
 void QtAudioOutput::start(const WavClip& clip, bool loop, std::function<void()> finished)
+{
+    post(Request(Request::Kind::Start, clip, loop, std::move(finished)));
+}
+
+void QtAudioOutput::stop() { post(Request(Request::Kind::Stop)); }
+
+void QtAudioOutput::playToEnd(const WavClip& clip)
+{
+    // A synchronous sound blocks its caller for its length, as asked, even
+    // when the server is slow to take it.
+    post(Request(Request::Kind::PlayToEnd, clip));
+    std::this_thread::sleep_for(std::chrono::milliseconds(clip.durationMs()));
+}
+
+void QtAudioOutput::Shared::serve()
+{
+    std::optional<Request> request;
+    {
+        const std::lock_guard lock(mutex);
+        request.swap(pending);
+        scheduled = false;
+    }
+    if (!request)
+        return;
+    switch (request->kind) {
+    case Request::Kind::Start:
+        start(request->clip, request->loop, std::move(request->finished));
+        break;
+    case Request::Kind::Stop:
+        stop();
+        break;
+    case Request::Kind::PlayToEnd:
+        playToEnd(request->clip);
+        break;
+    case Request::Kind::Quit:
+        stop();
+        thread.quit();
+        break;
+    }
+}
+
+void QtAudioOutput::Shared::notify(std::function<void()> finished)
+{
+    const std::lock_guard lock(mutex);
+    if (owner)
+        QMetaObject::invokeMethod(owner, std::move(finished), Qt::QueuedConnection);
+}
+
+void QtAudioOutput::Shared::start(const WavClip& clip, bool loop, std::function<void()> finished)
 {
     stop();
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull()) {
-        finished();
+        notify(std::move(finished));
         return;
     }
-    playback_ = std::make_unique<Playback>();
-    Playback& playback = *playback_;
-    playback.clip = clip;
-    playback.buffer.setData(playback.clip.samples);
-    playback.buffer.open(QIODevice::ReadOnly);
-    playback.sink = std::make_unique<QAudioSink>(device, clip.format);
-    QAudioSink* sink = playback.sink.get();
-    QBuffer* buffer = &playback.buffer;
-    connect(sink, &QAudioSink::stateChanged, sink, [sink, buffer, loop, finished](QAudio::State state) {
+    playback = std::make_unique<Playback>();
+    playback->clip = clip;
+    playback->buffer.setData(playback->clip.samples);
+    playback->buffer.open(QIODevice::ReadOnly);
+    playback->sink = std::make_unique<QAudioSink>(device, clip.format);
+    QAudioSink* sink = playback->sink.get();
+    QBuffer* buffer = &playback->buffer;
+    const auto done = [this, finished] { notify(finished); };
+    QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink, buffer, loop, done](QAudio::State state) {
         if (state != QAudio::IdleState)
             return;
         if (loop) {
@@ -175,43 +295,41 @@ void QtAudioOutput::start(const WavClip& clip, bool loop, std::function<void()> 
         // heard: stopping now would cut off the tail still in its buffer.
         const qsizetype queued = qMax<qsizetype>(0, sink->bufferSize() - sink->bytesFree());
         const int tailMs = int(sink->format().durationForBytes(int(queued)) / 1000) + 20;
-        QTimer::singleShot(tailMs, sink, finished);
+        QTimer::singleShot(tailMs, sink, done);
     });
     sink->start(buffer);
     if (sink->error() != QAudio::NoError)
-        finished();
+        done();
 }
 
-void QtAudioOutput::stop()
+void QtAudioOutput::Shared::stop()
 {
-    if (!playback_)
+    if (!playback)
         return;
     // Stopping first keeps the idle handler from firing into a dying sink.
-    playback_->sink->disconnect();
-    playback_->sink->stop();
-    playback_.reset();
+    playback->sink->disconnect();
+    playback->sink->stop();
+    playback.reset();
 }
 
-void QtAudioOutput::playToEnd(const WavClip& clip)
+void QtAudioOutput::Shared::playToEnd(const WavClip& clip)
 {
     stop();
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
         return;
-    // The whole clip goes to the server at once, so it plays while this call
-    // waits: a synchronous sound blocks its caller, as asked, for its length.
-    // The sink is kept afterwards, like an asynchronous one, so the server's
-    // own latency does not cut off the clip's end.
-    playback_ = std::make_unique<Playback>();
-    playback_->clip = clip;
-    playback_->sink = std::make_unique<QAudioSink>(device, clip.format);
-    QAudioSink& sink = *playback_->sink;
+    // The whole clip goes to the server at once. The sink is kept afterwards,
+    // like an asynchronous one, so the server's own latency does not cut off
+    // the clip's end.
+    playback = std::make_unique<Playback>();
+    playback->clip = clip;
+    playback->sink = std::make_unique<QAudioSink>(device, clip.format);
+    QAudioSink& sink = *playback->sink;
     sink.setBufferSize(clip.samples.size());
     QIODevice* input = sink.start();
     if (!input)
         return;
-    const auto started = std::chrono::steady_clock::now();
-    const auto limit = started + std::chrono::milliseconds(clip.durationMs() + 1000);
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(clip.durationMs() + 1000);
     qsizetype written = 0;
     while (written < clip.samples.size() && std::chrono::steady_clock::now() < limit) {
         const qint64 n = input->write(clip.samples.constData() + written, clip.samples.size() - written);
@@ -220,7 +338,6 @@ void QtAudioOutput::playToEnd(const WavClip& clip)
         else
             QThread::msleep(5);
     }
-    std::this_thread::sleep_until(started + std::chrono::milliseconds(clip.durationMs()));
 }
 
 } // namespace vandrel

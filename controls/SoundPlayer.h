@@ -73,7 +73,9 @@ private:
 [[noreturn]] void ExitProcess(int status);
 
 // Plays through Qt Multimedia on the desktop's audio server. Without an
-// audio device the sound is silently missing.
+// audio device the sound is silently missing. Everything that talks to the
+// server runs on a thread of its own: a server that stops answering holds up
+// the sound, never the caller.
 class QtAudioOutput final : public QObject, public AudioOutput {
     Q_OBJECT
 public:
@@ -84,8 +86,11 @@ public:
     void playToEnd(const WavClip& clip) override;
 
 private:
-    struct Playback;
-    std::unique_ptr<Playback> playback_;
+    struct Request;
+    struct Shared;
+    void post(Request request);
+
+    std::unique_ptr<Shared> shared_;
 };
 
 } // namespace vandrel

@@ -1,16 +1,10 @@
 #!/usr/bin/env bash
-# A game plays on with no sound server, and with the server killed in the
-# middle of a game: frames keep coming (the playfield keeps
+# A game plays on with no sound server, and with the server killed or frozen
+# (SIGSTOP) in the middle of a game: frames keep coming (the playfield keeps
 # changing between screenshots). Closing a game window in the middle of a
 # frame, or the board game's window in the middle of a token move, ends the
 # program at once with status 0 and no sanitizer report.
-#
-# A frozen server still blocks the game: QAudioSink::start waits on the
-# server inside the GUI thread (SoundPlayer's QtAudioOutput::start). Until
-# that is mended the frozen case runs only when asked for:
-#   game_faults_e2e.sh <vandrel-pack> frozen
 program=$1
-try_frozen=${2:-}
 . "$(dirname "$0")/xsession.sh"
 close_window="$(dirname "$0")/close_window.py"
 
@@ -129,10 +123,8 @@ bounzo_game bounzo-no-server
 unset PULSE_SERVER
 if start_pulse; then
     bounzo_game killed-server kill
-    if [ "$try_frozen" = frozen ]; then
-        start_pulse || fail "the sound server did not start again"
-        bounzo_game frozen-server freeze
-    fi
+    start_pulse || fail "the sound server did not start again"
+    bounzo_game frozen-server freeze
 else
     echo "no PulseAudio server could be started: frozen and killed server not tried"
 fi
