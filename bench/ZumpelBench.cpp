@@ -74,6 +74,45 @@ void benchSubStep()
     report("rules + picture", total);
 }
 
+// What a step of the window costs for its picture: only the places that
+// changed redrawn, foods free to move (no fire holds them).
+void benchChanges()
+{
+    ClockSeededRandom random(7);
+    ZumpelGame game(random, [] { return 0.0; }, [](int) {});
+    game.setSkill(2);
+    game.setPenguinEnabled(true);
+    game.startRun();
+    QImage field(480, 480, QImage::Format_RGB32);
+    field.fill(QColor(192, 255, 255));
+    QImage picture(480, 480, QImage::Format_RGB32);
+    PlayfieldComposer composer(field);
+    composer.composeChanges(picture, game);
+
+    const int frames = 300;
+    std::vector<double> us;
+    std::size_t places = 0;
+    for (int frame = 0; frame < frames && game.running(); ++frame) {
+        for (int n = 0; n < kSubSteps; ++n) {
+            if (n == 0)
+                game.beginFrame();
+            game.moveSubStep(n);
+            if (n == kSubSteps - 1)
+                game.endFrame();
+            const auto t0 = Clock::now();
+            places += composer.composeChanges(picture, game).size();
+            us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+        }
+    }
+    std::sort(us.begin(), us.end());
+    double sum = 0;
+    for (double x : us)
+        sum += x;
+    std::printf("Changes only, foods moving (%zu sub-steps, %.1f places each):\n", us.size(),
+                double(places) / double(us.size()));
+    std::printf("  %-28s mean %7.1f us   p99 %7.1f us\n", "picture", sum / double(us.size()), us[us.size() * 99 / 100]);
+}
+
 void benchWindow(double seconds)
 {
     int stepTimeMs = 0;
@@ -98,6 +137,7 @@ int main(int argc, char** argv)
     registerBundledFonts();
     const double seconds = argc > 1 ? std::atof(argv[1]) : 15.0;
     benchSubStep();
+    benchChanges();
     benchWindow(seconds);
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <cstring>
+#include <optional>
 
 namespace vandrel::zumpel {
 
@@ -20,6 +21,62 @@ void DrawSprite(QPainter& painter, int frame, int x, int y)
     painter.drawImage(QPoint(x, y), SpriteStrip(), QRect(frame * kCellSize, 0, kCellSize, kCellSize));
 }
 
+namespace {
+
+// The changes of a step are many places of one sprite or less. A painter's
+// set-up, clip and blend dispatch per place cost more than the pixels, so
+// these copy 32-bit pixels directly.
+
+bool directlyDrawable(const QImage& image)
+{
+    return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32_Premultiplied;
+}
+
+// 32-bit pixels of an image, found once rather than per line (each
+// QImage::scanLine call checks for sharing).
+struct Pixels {
+    QRgb* first;
+    qsizetype stride;
+    explicit Pixels(QImage& image)
+        : first(reinterpret_cast<QRgb*>(image.bits())), stride(image.bytesPerLine() / qsizetype(sizeof(QRgb)))
+    {
+    }
+    QRgb* at(int x, int y) const { return first + y * stride + x; }
+};
+
+// Copies rect of the field to the same place in target (same format and size).
+void copyRect(const Pixels& target, const QImage& field, const QRect& rect)
+{
+    const auto* from = reinterpret_cast<const QRgb*>(field.constBits());
+    const qsizetype stride = field.bytesPerLine() / qsizetype(sizeof(QRgb));
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        std::memcpy(target.at(rect.left(), y), from + y * stride + rect.left(),
+                    std::size_t(rect.width()) * sizeof(QRgb));
+}
+
+// Draws the part of frame's sprite at (x, y) that lies inside clip (which
+// lies inside the target). The strip's pixels are opaque or clear (its key),
+// so an opaque pixel replaces what lies under it and a clear one keeps it, as
+// a painter's SourceOver does.
+void drawSpritePart(const Pixels& target, int frame, int x, int y, const QRect& clip)
+{
+    const QRect part = QRect(x, y, kCellSize, kCellSize) & clip;
+    if (part.isEmpty())
+        return;
+    const QImage& strip = SpriteStrip();
+    const auto* sprite = reinterpret_cast<const QRgb*>(strip.constBits()) + frame * kCellSize;
+    const qsizetype stride = strip.bytesPerLine() / qsizetype(sizeof(QRgb));
+    for (int row = part.top(); row <= part.bottom(); ++row) {
+        const QRgb* from = sprite + (row - y) * stride + (part.left() - x);
+        QRgb* to = target.at(part.left(), row);
+        for (int i = 0; i < part.width(); ++i)
+            if (qAlpha(from[i]) != 0)
+                to[i] = from[i];
+    }
+}
+
+} // namespace
+
 PlayfieldComposer::PlayfieldComposer(QImage emptyField) { setEmptyField(emptyField); }
 
 void PlayfieldComposer::setEmptyField(const QImage& emptyField)
@@ -32,20 +89,22 @@ void PlayfieldComposer::setEmptyField(const QImage& emptyField)
 
 void PlayfieldComposer::updateFire(const FireGrid& fire, std::vector<QRect>& changed)
 {
-    QPainter painter(&fieldWithFire_);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    // Fire comes and goes seldom: the painter is set up only when it does.
+    std::optional<QPainter> painter;
     for (int column = 0; column < kGridCells; ++column)
         for (int row = 0; row < kGridCells; ++row) {
             const bool burns = fire.burns({column, row});
             bool& drawn = burning_[std::size_t(column)][std::size_t(row)];
             if (burns == drawn)
                 continue;
+            if (!painter)
+                painter.emplace(&fieldWithFire_);
             const QRect cell(column * kCellSize, row * kCellSize, kCellSize, kCellSize);
-            painter.drawImage(cell.topLeft(), emptyField_, cell);
+            painter->setCompositionMode(QPainter::CompositionMode_Source);
+            painter->drawImage(cell.topLeft(), emptyField_, cell);
             if (burns) {
-                painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-                DrawSprite(painter, kFireFrame, cell.x(), cell.y());
-                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+                DrawSprite(*painter, kFireFrame, cell.x(), cell.y());
             }
             drawn = burns;
             changed.push_back(cell);
@@ -83,7 +142,8 @@ void PlayfieldComposer::compose(QImage& target, const ZumpelGame& game)
 std::vector<QRect> PlayfieldComposer::composeChanges(QImage& target, const ZumpelGame& game)
 {
     std::vector<Piece> pieces = piecesOf(game);
-    if (!drawn_ || target.size() != fieldWithFire_.size()) {
+    if (!drawn_ || target.size() != fieldWithFire_.size() || target.format() != fieldWithFire_.format()
+        || !directlyDrawable(target)) {
         compose(target, game);
         piecesDrawn_ = std::move(pieces);
         drawn_ = true;
@@ -112,15 +172,14 @@ std::vector<QRect> PlayfieldComposer::composeChanges(QImage& target, const Zumpe
     piecesDrawn_ = std::move(pieces);
 
     // Each place is restored and every piece touching it redrawn, in order.
-    QPainter painter(&target);
-    for (const QRect& rect : changed) {
-        painter.setClipRect(rect);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(rect.topLeft(), fieldWithFire_, rect);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const Pixels pixels(target);
+    for (QRect rect : changed) {
+        rect &= target.rect();
+        copyRect(pixels, fieldWithFire_, rect);
         for (const Piece& piece : piecesDrawn_)
-            if (rect.intersects(QRect(piece.x, piece.y, kCellSize, kCellSize)))
-                DrawSprite(painter, piece.frame, piece.x, piece.y);
+            if (piece.x <= rect.right() && piece.x + kCellSize > rect.left() && piece.y <= rect.bottom()
+                && piece.y + kCellSize > rect.top())
+                drawSpritePart(pixels, piece.frame, piece.x, piece.y, rect);
     }
     return changed;
 }
