@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace vandrel {
 
@@ -74,21 +75,46 @@ void PixelScaler::scale(const QImage& source, QImage& target, const QRect& devic
     const QRect area = deviceRect & QRect(QPoint(0, 0), device_);
     if (area.isEmpty() || source.size() != source_ || target.size() != device_)
         return;
+    const auto* from = reinterpret_cast<const QRgb*>(source.constBits());
+    const qsizetype fromStride = source.bytesPerLine() / qsizetype(sizeof(QRgb));
+    auto* to = reinterpret_cast<QRgb*>(target.bits());
+    const qsizetype toStride = target.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const int width = area.width();
+
+    // Scaling is separable: each source row the area reads is scaled across
+    // once, and device rows are those rows copied or blended. Rows are read
+    // in order, so two remembered rows are enough.
+    struct Across {
+        int sourceRow = -1;
+        std::vector<QRgb> pixels;
+    };
+    Across across[2];
+    const auto scaledAcross = [&](int sourceRow) -> const QRgb* {
+        for (Across& done : across)
+            if (done.sourceRow == sourceRow)
+                return done.pixels.data();
+        Across& slot = across[0].sourceRow < across[1].sourceRow ? across[0] : across[1];
+        slot.sourceRow = sourceRow;
+        slot.pixels.resize(std::size_t(width));
+        const QRgb* line = from + sourceRow * fromStride;
+        for (int i = 0; i < width; ++i) {
+            const Tap& column = columns_[std::size_t(area.left() + i)];
+            slot.pixels[std::size_t(i)] = blend(line[column.first], line[column.second], column.weight);
+        }
+        return slot.pixels.data();
+    };
+
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const Tap& row = rows_[std::size_t(y)];
-        const auto* upper = reinterpret_cast<const QRgb*>(source.constScanLine(row.first));
-        const auto* lower = reinterpret_cast<const QRgb*>(source.constScanLine(row.second));
-        auto* out = reinterpret_cast<QRgb*>(target.scanLine(y));
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const Tap& column = columns_[std::size_t(x)];
-            const QRgb top = blend(upper[column.first], upper[column.second], column.weight);
-            if (row.weight == 0) {
-                out[x] = top;
-                continue;
-            }
-            const QRgb bottom = blend(lower[column.first], lower[column.second], column.weight);
-            out[x] = blend(top, bottom, row.weight);
+        QRgb* out = to + y * toStride + area.left();
+        const QRgb* upper = scaledAcross(row.first);
+        if (row.weight == 0) {
+            std::memcpy(out, upper, std::size_t(width) * sizeof(QRgb));
+            continue;
         }
+        const QRgb* lower = scaledAcross(row.second);
+        for (int i = 0; i < width; ++i)
+            out[i] = blend(upper[i], lower[i], row.weight);
     }
 }
 
