@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 namespace vandrel {
 
@@ -46,6 +47,13 @@ public:
 
     // The step that runs next (0 when a frame is about to start).
     int nextStep() const { return nextStep_; }
+    // When the next step is due, while the loop runs and waits for it.
+    std::optional<std::chrono::steady_clock::time_point> nextStepDue() const
+    {
+        if (!running_ || inStep_)
+            return std::nullopt;
+        return deadline_;
+    }
 
     // The wait before step n of a frame, as WaitFrame converts it: rounded half to even.
     static long long stepOffsetMs(double stepMs, int step);

@@ -23,7 +23,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     paceTimer_.setSingleShot(true);
     paceTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&paceTimer_, &QTimer::timeout, this, &PictureBox::paintDue);
+    connect(&paceTimer_, &QTimer::timeout, this, &PictureBox::paceTimerFired);
 }
 
 void PictureBox::setPresentation(Presentation presentation) { currentPresentation = presentation; }
@@ -92,19 +92,38 @@ void PictureBox::requestPaint(const QRect& widgetRect)
         update(widgetRect);
         return;
     }
-    if (paceTimer_.isActive())
-        return;
     const auto sinceLastPaint = Clock::now() - lastPaint_;
     const auto interval = refreshInterval();
     if (sinceLastPaint >= interval) {
+        paceTimer_.stop();
         paintDue();
         return;
     }
-    paceTimer_.start(std::chrono::ceil<std::chrono::milliseconds>(interval - sinceLastPaint));
+    if (!paceTimer_.isActive())
+        paceTimer_.start(std::chrono::ceil<std::chrono::milliseconds>(interval - sinceLastPaint));
+}
+
+void PictureBox::paceTimerFired()
+{
+    const auto due = loop_ && !deferred_ ? loop_->nextStepDue() : std::nullopt;
+    if (due) {
+        // The loop may wake up to two milliseconds before its deadline.
+        const auto needed = lastPaintCost_ + lastPaintCost_ / 2 + std::chrono::milliseconds(2);
+        const auto now = Clock::now();
+        if (*due > now && *due - now < needed) {
+            // Should the step change nothing, the paint comes just after it,
+            // whatever the following step's deadline: it waits once only.
+            deferred_ = true;
+            paceTimer_.start(std::chrono::ceil<std::chrono::milliseconds>(*due - now) + std::chrono::milliseconds(1));
+            return;
+        }
+    }
+    paintDue();
 }
 
 void PictureBox::paintDue()
 {
+    deferred_ = false;
     paintRequested_ = true;
     for (const QRect& rect : staleRects())
         update(toWidget(rect));
@@ -236,7 +255,8 @@ void PictureBox::paintEvent(QPaintEvent* event)
             painter.drawImage(QRectF(rect), scaled_, device);
         }
     }
-    emit painted(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    lastPaintCost_ = Clock::now() - start;
+    emit painted(std::chrono::duration<double, std::milli>(lastPaintCost_).count());
 }
 
 } // namespace vandrel

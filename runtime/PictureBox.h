@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FrameLoop.h"
 #include "PixelScaler.h"
 
 #include <QImage>
@@ -55,6 +56,11 @@ public:
     // The shortest time between two paints: one refresh of the box's screen.
     std::chrono::microseconds refreshInterval() const;
 
+    // A paint that would still be running when the loop's next step is due
+    // waits for that step: the step's changes then bring the paint about
+    // right after it. Steps stay on time; the paint is a step later at most.
+    void yieldTo(const FrameLoop* loop) { loop_ = loop; }
+
 signals:
     // A paint has finished; it took the given time (benchmarks count and time paints).
     void painted(double milliseconds);
@@ -69,6 +75,7 @@ private:
     void markTiles(const QRect& pictureRect);
     void requestPaint(const QRect& widgetRect);
     void paintDue();
+    void paceTimerFired();
     // The stale tiles merged into rectangles of the picture, top to bottom.
     std::vector<QRect> staleRects() const;
     // Brings the device-resolution copy up to date for the stale tiles.
@@ -92,6 +99,9 @@ private:
     QTimer paceTimer_;
     bool paintRequested_ = false;
     Clock::time_point lastPaint_{};
+    Clock::duration lastPaintCost_{};
+    const FrameLoop* loop_ = nullptr;
+    bool deferred_ = false; // the pending paint already waited for a step
 };
 
 } // namespace vandrel

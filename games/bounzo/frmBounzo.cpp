@@ -93,6 +93,7 @@ frmBounzo::frmBounzo(QWidget* parent)
     area->place(courtBorder, QRect(72, 72, 339, 341));
     picDisplay_ = makePictureBox(area, QStringLiteral("picDisplay"), QStringLiteral("Court"),
                                  QRect(kCourtOrigin, QSize(kCourtSize, kCourtSize)));
+    picDisplay_->yieldTo(&loop_);
     picDisplay_->setFocusPolicy(Qt::StrongFocus);
     cmdCont_ = makeButton(area, picDisplay_, QStringLiteral("cmdCont"), QStringLiteral("Continue"), {119, 151, 97, 24});
 

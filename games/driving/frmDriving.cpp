@@ -98,6 +98,7 @@ frmDriving::frmDriving(std::unique_ptr<LauncherSettings> settings, QWidget* pare
     setWindowTitle(QStringLiteral("Driving"));
 
     picDisplay_ = new PictureBox(stage());
+    picDisplay_->yieldTo(&loop_);
     picDisplay_->setObjectName(QStringLiteral("picDisplay"));
     picDisplay_->setAccessibleName(QStringLiteral("Road"));
     picDisplay_->setFocusPolicy(Qt::StrongFocus);

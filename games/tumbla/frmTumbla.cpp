@@ -169,6 +169,7 @@ frmTumbla::frmTumbla(Random* random, QWidget* parent)
     auto* courtFrame = new SunkenPanel(Qt::black, area);
     area->place(courtFrame, QRect(64, 64, 340, 341));
     picDisplay_ = new PictureBox(courtFrame);
+    picDisplay_->yieldTo(&loop_);
     picDisplay_->setObjectName(QStringLiteral("picDisplay"));
     picDisplay_->setAccessibleName(QStringLiteral("Court"));
     picDisplay_->setFocusPolicy(Qt::StrongFocus);

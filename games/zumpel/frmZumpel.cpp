@@ -42,6 +42,7 @@ frmZumpel::frmZumpel(Random* random, QWidget* parent)
     Stage* area = stage();
 
     picDisplay_ = new PictureBox(area);
+    picDisplay_->yieldTo(&loop_);
     picDisplay_->setObjectName(QStringLiteral("picDisplay"));
     picDisplay_->setAccessibleName(QStringLiteral("Playfield"));
     picDisplay_->setFocusPolicy(Qt::StrongFocus);

@@ -1,3 +1,4 @@
+#include "FrameLoop.h"
 #include "PictureBox.h"
 #include "Stage.h"
 
@@ -171,4 +172,46 @@ TEST(PictureBox, PaintsAtMostOncePerRefreshAndShowsTheNewestState)
     shownBox.settle();
     ShownBox reference(1.0, shownBox.box->image().copy());
     EXPECT_EQ(shown(shownBox.box), shown(reference.box));
+}
+
+// A box that yields to a game's frame loop still paints at most once per
+// refresh while the steps change the picture, and when the steps stop
+// changing it (the loop running on, as a game whose pieces stand still),
+// the last change is painted all the same instead of waiting for ever.
+TEST(PictureBox, YieldingToAFrameLoopStillPacesAndNeverStarvesTheLastChange)
+{
+    ShownBox shownBox(2.0, noisePicture(QSize(64, 48), 5));
+    vandrel::FrameLoop loop;
+    shownBox.box->yieldTo(&loop);
+    int paints = 0;
+    QObject::connect(shownBox.box, &PictureBox::painted, shownBox.box, [&] { ++paints; });
+    int steps = 0;
+    bool changing = true;
+    loop.start(2, 4, [&](int) {
+        if (!changing)
+            return;
+        QPainter(&shownBox.box->picture()).fillRect(QRect(steps % 60, 8, 4, 4), QColor::fromRgb(quint32(steps * 977)));
+        shownBox.box->markChanged(QRect(steps % 60, 8, 4, 4));
+        ++steps;
+    });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QEventLoop wait;
+    QTimer::singleShot(300, &wait, &QEventLoop::quit);
+    wait.exec();
+    changing = false;
+    const double ms = double(elapsed.elapsed());
+    const double interval = double(shownBox.box->refreshInterval().count()) / 1000.0;
+    EXPECT_GT(steps, paints);
+    EXPECT_GE(paints, 2);
+    EXPECT_LE(paints, int(ms / interval) + 2);
+
+    // One more change between steps, then steps that change nothing.
+    QPainter(&shownBox.box->picture()).fillRect(QRect(30, 30, 6, 6), Qt::red);
+    shownBox.box->markChanged(QRect(30, 30, 6, 6));
+    shownBox.settle();
+    EXPECT_TRUE(loop.isRunning());
+    ShownBox reference(2.0, shownBox.box->image().copy());
+    EXPECT_EQ(shown(shownBox.box), shown(reference.box));
+    loop.stop();
 }
