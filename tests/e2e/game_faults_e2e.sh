@@ -120,7 +120,8 @@ bounzo_rallies() {
 # goes back to the empty field, so a new game takes two.
 glyfo_start() { xdotool mousemove $(at 556 116) click 1; }
 glyfo_new_game() { glyfo_start; sleep 0.1; xdotool click 1; }
-# Food on the figure ends a game (its sound plays) some 5 s after the start.
+# The first catch or food on the figure (which ends the game) plays a sound
+# 5 to 15 s after the start; an ended game stands still till a new one.
 glyfo_play() { frames_keep_coming "$1" "$2" 768x768+0+0 "k l" glyfo_new_game; }
 
 # Driving: a new game from any phase, driven off in the lowest gear. Esc
