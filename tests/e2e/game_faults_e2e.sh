@@ -3,7 +3,9 @@
 # (SIGSTOP) in the middle of a game: frames keep coming (the playfield keeps
 # changing between screenshots). Closing a game window in the middle of a
 # frame, or the board game's window in the middle of a token move, ends the
-# program at once with status 0 and no sanitizer report.
+# program at once with status 0 and no sanitizer report. Zumpel, Tumbla,
+# Bounzo, Glyfo and Driving meet a missing server; Bounzo, Glyfo and Driving
+# a killed one; Bounzo and Driving a frozen one.
 program=$1
 . "$(dirname "$0")/xsession.sh"
 close_window="$(dirname "$0")/close_window.py"
@@ -18,25 +20,39 @@ start_pulse() {
     pactl set-default-sink vandrel_test
 }
 
-# Stage point (x, y) of a full-screen game on the 1024 x 768 screen (scale 1.6).
-at() { echo "$(( $1 * 16 / 10 )) $(( $2 * 16 / 10 ))"; }
+# Stage point (x, y) of a full-screen game on the 1024 x 768 screen: the
+# stage is 640 pixels wide (scale 1.6) unless WIDTH is given (Driving: 800).
+at() { local width=${3:-640}; echo "$(( $1 * 1024 / width )) $(( $2 * 1024 / width ))"; }
 
-# frames_keep_coming NAME SECONDS: steers the figure around (catching foods,
-# which plays sounds) and checks the playfield changes every half second.
+# frames_keep_coming NAME SECONDS CROP KEYS [RESTART]: holds each of the
+# steering KEYS in turn for a second (moving the figure onto what it catches
+# or hits, which plays sounds) and checks the playfield (CROP of the screen)
+# changes every half second. Where a game may end or stall on its own,
+# RESTART starts a new one when the playfield stood still: then it must
+# change within the next half second. The shots are plain pixel maps (PPM),
+# so equal bytes are an unchanged playfield: no image comparison slows the
+# pace on a loaded machine.
 frames_keep_coming() {
-    local name=$1 seconds=$2 previous= shot changed keys=(l s k w)
+    local name=$1 seconds=$2 crop=$3 keys=($4) restart=${5:-} previous= shot
+    local restarted=$E2E_WORK/$name-restarted.ppm
     for i in $(seq $((seconds * 2))); do
-        [ $((i % 2)) -eq 1 ] && { xdotool keyup l s k w; xdotool keydown "${keys[$(( (i / 2) % 4 ))]}"; }
+        [ $((i % 2)) -eq 1 ] && { xdotool keyup "${keys[@]}"; xdotool keydown "${keys[$(( (i / 2) % ${#keys[@]} ))]}"; }
         sleep 0.5
-        shot=$E2E_WORK/$name-$i.png
-        import -window root -crop 768x768+0+0 "$shot"
+        shot=$E2E_WORK/$name-$((i % 2)).ppm
+        import -window root -crop "$crop" -depth 8 "$shot"
         if [ -n "$previous" ]; then
-            changed=$(compare -metric AE "$previous" "$shot" null: 2>&1 | cut -d' ' -f1)
-            [ "${changed%.*}" -gt 0 ] || fail "$name: the playfield did not change for half a second (no frames)"
+            if cmp -s "$previous" "$shot"; then
+                [ -n "$restart" ] && [ "$previous" != "$restarted" ] \
+                    || fail "$name: the playfield did not change for half a second (no frames)"
+                "$restart"
+                sleep 0.2
+                shot=$restarted
+                import -window root -crop "$crop" -depth 8 "$shot"
+            fi
         fi
         previous=$shot
     done
-    xdotool keyup l s k w
+    xdotool keyup "${keys[@]}"
 }
 
 # zumpel_game NAME: opens Zumpel, starts it, plays, then closes the window mid-frame.
@@ -47,7 +63,7 @@ zumpel_game() {
     game=$(wait_for_window "Zumpel" 60) || fail "$name: no Zumpel window"
     sleep 0.5
     xdotool mousemove $(at 560 100) click 1                  # "Start the Game"
-    frames_keep_coming "$name" 3
+    frames_keep_coming "$name" 3 768x768+0+0 "l s k w"
     close_mid_game "$name" "$game" "$pack"
 }
 
@@ -74,7 +90,8 @@ tumbla_game() {
 # bounzo_rallies NAME SECONDS: serves again and again (each rally plays the
 # bounce, paddle and lost-ball sounds), a new game every 1.5 s (a game may be
 # over: then nothing moves until the next one), and checks the court never
-# stands still for three half seconds in a row.
+# stands still for three half seconds in a row. It ends serving, so that a
+# close that follows comes mid-rally.
 bounzo_rallies() {
     local name=$1 seconds=$2 previous= shot changed still=0
     for i in $(seq $((seconds * 2))); do
@@ -90,41 +107,91 @@ bounzo_rallies() {
         fi
         previous=$shot
     done
+    xdotool mousemove $(at 240 236) click 1
 }
 
-# bounzo_game NAME [FAULT]: plays Bounzo with sound, applies FAULT to the sound
-# server mid-game, plays on, then closes the window mid-frame.
-bounzo_game() {
-    local name=$1 fault=${2:-}
-    start_and_pick "$program" 3
-    local pack=$PACK game
-    game=$(wait_for_window "Bounzo" 60) || fail "$name: no Bounzo window"
-    sleep 0.5
-    bounzo_rallies "$name-before" 3
-    if [ -n "$fault" ]; then
-        clients=$(pactl list short clients 2>/dev/null | grep -vc pactl)
-        [ "$clients" -gt 0 ] || fail "$name: the game never reached the sound server, so the fault would test nothing"
+# Glyfo: "Start the Game"; a second click of the same control ("New Game")
+# goes back to the empty field, so a new game takes two.
+glyfo_start() { xdotool mousemove $(at 556 116) click 1; }
+glyfo_new_game() { glyfo_start; sleep 0.1; xdotool click 1; }
+# The first catch or food on the figure (which ends the game) plays a sound
+# 5 to 15 s after the start; an ended game stands still till a new one.
+glyfo_play() { frames_keep_coming "$1" "$2" 768x768+0+0 "k l" glyfo_new_game; }
+
+# Driving: a new game from any phase, driven off in the lowest gear. Esc
+# brings up the menu while driving; OK leaves the game-over panel (on the
+# menu its place is empty); the menu's control then reads "New Game" or
+# "Start the Game", and a second click of it starts (or falls on the road).
+driving_new_game() {
+    xdotool key Escape
+    xdotool mousemove $(at 550 374 800) click 1                  # OK
+    xdotool mousemove $(at 496 180 800) click 1; sleep 0.1; xdotool click 1
+    xdotool key w
+}
+# Steering right all the time, the car leaves the road within seconds (its
+# sound plays) and stops beside it: the road stands still, and a new game
+# starts.
+driving_play() { frames_keep_coming "$1" "$2" 1024x768+0+0 l driving_new_game; }
+
+# sound_played: the game has played a sound, so a case about the sound
+# server tests something. The game connects to the server at its first
+# sound; with none there (PULSE_SERVER names a missing one) Qt reports the
+# failed connection then.
+sound_played() {
+    if [ -n "${PULSE_SERVER:-}" ]; then
+        grep -q "pa_context_connect() failed" "$E2E_WORK/pack.log"
+    else
+        [ "$(pactl list short clients 2>/dev/null | grep -vc pactl)" -gt 0 ]
     fi
+}
+
+# sound_fault_game NAME MENU-INDEX TITLE START PLAY [FAULT]: opens the game,
+# runs START, plays (PLAY NAME SECONDS) until it has played a sound, applies
+# FAULT to the sound server, plays on, then closes the window mid-frame.
+sound_fault_game() {
+    local name=$1 index=$2 title=$3 start=$4 play=$5 fault=${6:-}
+    start_and_pick "$program" "$index"
+    local pack=$PACK game
+    game=$(wait_for_window "$title" 60) || fail "$name: no $title window"
+    sleep 0.5
+    "$start"
+    "$play" "$name-before" 3
+    for _ in $(seq 10); do sound_played && break; "$play" "$name-before" 2; done
+    sound_played || fail "$name: the game played no sound, so the case would test nothing"
     case $fault in
         freeze) kill -STOP "$PULSE_PID" ;;
         kill) kill -9 "$PULSE_PID"; wait "$PULSE_PID" 2>/dev/null ;;
     esac
-    bounzo_rallies "$name-after" 4
-    xdotool mousemove $(at 240 236) click 1
+    "$play" "$name-after" 4
     close_mid_game "$name" "$game" "$pack"
     [ "$fault" = freeze ] && kill -CONT "$PULSE_PID"
     return 0
 }
 
+# bounzo_game NAME [FAULT]: Bounzo serves its own rallies.
+bounzo_game() { sound_fault_game "$1" 3 Bounzo true bounzo_rallies "${2:-}"; }
+glyfo_game() { sound_fault_game "$1" 1 Glyfo glyfo_start glyfo_play "${2:-}"; }
+driving_game() { sound_fault_game "$1" 4 Driving driving_new_game driving_play "${2:-}"; }
+
 export PULSE_SERVER=unix:$E2E_WORK/no-such-server
 zumpel_game zumpel-no-server
 tumbla_game tumbla-no-server
 bounzo_game bounzo-no-server
+glyfo_game glyfo-no-server
+driving_game driving-no-server
 unset PULSE_SERVER
 if start_pulse; then
     bounzo_game killed-server kill
     start_pulse || fail "the sound server did not start again"
+    glyfo_game glyfo-killed-server kill
+    start_pulse || fail "the sound server did not start again"
+    driving_game driving-killed-server kill
+    start_pulse || fail "the sound server did not start again"
     bounzo_game frozen-server freeze
+    # A server that still runs would keep the next one from starting.
+    kill -9 "$PULSE_PID"; wait "$PULSE_PID" 2>/dev/null
+    start_pulse || fail "the sound server did not start again"
+    driving_game driving-frozen-server freeze
 else
     echo "no PulseAudio server could be started: frozen and killed server not tried"
 fi
