@@ -59,39 +59,63 @@ void PictureBox::markTiles(const QRect& pictureRect)
     anyStale_ = true;
 }
 
-void PictureBox::markChanged(const QRect& pictureRect)
+void PictureBox::markChanged(const QRect& pictureRect) { markChanged(std::span<const QRect>(&pictureRect, 1)); }
+
+void PictureBox::markChanged(const QRegion& pictureRegion)
 {
-    const QRect changed = pictureRect & image_.rect();
-    if (changed.isEmpty())
+    markChanged(std::span<const QRect>(pictureRegion.cbegin(), pictureRegion.cend()));
+}
+
+void PictureBox::markChanged(std::span<const QRect> pictureRects)
+{
+    std::vector<QRect> changed;
+    changed.reserve(pictureRects.size());
+    for (const QRect& rect : pictureRects)
+        if (const QRect inside = rect & image_.rect(); !inside.isEmpty())
+            changed.push_back(inside);
+    if (changed.empty())
         return;
     if (currentPresentation == Presentation::EveryChange) {
         markTiles(image_.rect());
         update();
         return;
     }
-    markTiles(changed);
-    requestPaint(toWidget(changed));
-}
-
-void PictureBox::markChanged(const QRegion& pictureRegion)
-{
-    for (const QRect& rect : pictureRegion)
-        markChanged(rect);
-}
-
-void PictureBox::markChanged(std::span<const QRect> pictureRects)
-{
-    for (const QRect& rect : pictureRects)
-        markChanged(rect);
-}
-
-void PictureBox::requestPaint(const QRect& widgetRect)
-{
+    for (const QRect& rect : changed)
+        markTiles(rect);
     if (paintRequested_) {
         // A paint is on its way: widen it, it will show this state too.
-        update(widgetRect);
+        update(toWidget(changed));
         return;
     }
+    requestPaint();
+}
+
+namespace {
+
+// The union of many rectangles, built in halves: adding them one by one to a
+// growing region costs the region's size each time.
+QRegion unite(std::span<const QRect> rects)
+{
+    if (rects.size() == 1)
+        return QRegion(rects.front());
+    const std::size_t half = rects.size() / 2;
+    return unite(rects.first(half)).united(unite(rects.subspan(half)));
+}
+
+} // namespace
+
+QRegion PictureBox::toWidget(std::span<const QRect> pictureRects)
+{
+    std::vector<QRect> widgetRects;
+    widgetRects.reserve(pictureRects.size());
+    for (const QRect& rect : pictureRects)
+        if (const QRect widgetRect = toWidget(rect); !widgetRect.isEmpty())
+            widgetRects.push_back(widgetRect);
+    return widgetRects.empty() ? QRegion() : unite(widgetRects);
+}
+
+void PictureBox::requestPaint()
+{
     const auto sinceLastPaint = Clock::now() - lastPaint_;
     const auto interval = refreshInterval();
     if (sinceLastPaint >= interval) {
@@ -125,8 +149,7 @@ void PictureBox::paintDue()
 {
     deferred_ = false;
     paintRequested_ = true;
-    for (const QRect& rect : staleRects())
-        update(toWidget(rect));
+    update(toWidget(staleRects()));
 }
 
 std::vector<QRect> PictureBox::staleRects() const

@@ -73,7 +73,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void markTiles(const QRect& pictureRect);
-    void requestPaint(const QRect& widgetRect);
+    void requestPaint();
     void paintDue();
     void paceTimerFired();
     // The stale tiles merged into rectangles of the picture, top to bottom.
@@ -85,6 +85,7 @@ private:
     // Makes the scaler for the present picture and device sizes, if it changed.
     bool ensureScaler();
     QRect toWidget(const QRect& pictureRect);
+    QRegion toWidget(std::span<const QRect> pictureRects);
 
     QImage image_;
     // The picture at the full device resolution, and how it is scaled there.
