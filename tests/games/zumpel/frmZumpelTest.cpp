@@ -192,9 +192,11 @@ TEST_P(ZumpelPresentation, ScreenAfterPlayingEqualsTheWholeFieldComposedAndScale
     press(Qt::Key_S);
     ASSERT_TRUE(waitForFrames(6));
     QTest::keyRelease(window, Qt::Key_S);
-    const int caughtBefore = window->game().editBoard().caughtCount;
-    press(Qt::Key_Escape);
-    ASSERT_TRUE(paused->isVisible());
+    // Stopped between two sub-steps of a frame, the picture shows exactly the
+    // state: a frame's end (catches, fire put out) is drawn only by the next
+    // frame's sub-steps.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameLoop().nextStep() > 1; }, 15000));
+    window->frameLoop().stop();
     QTest::qWait(50);
 
     // The screen shows the picture, every pixel an equal square.
@@ -202,16 +204,13 @@ TEST_P(ZumpelPresentation, ScreenAfterPlayingEqualsTheWholeFieldComposedAndScale
     const QImage screen = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QSize scaled(int(480 * scale), int(480 * scale));
     EXPECT_EQ(screen, picture.scaled(scaled, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    // The picture is the whole field composed afresh; the last frame's picture
-    // shows the pieces before catching, so that holds when it caught nothing.
-    if (window->game().editBoard().caughtCount == caughtBefore) {
-        QImage field(480, 480, QImage::Format_RGB32);
-        field.fill(QColor(192, 255, 255));
-        PlayfieldComposer reference(field);
-        QImage whole;
-        reference.compose(whole, window->game());
-        EXPECT_EQ(picture, whole.convertToFormat(QImage::Format_RGB32));
-    }
+    // The picture is the whole field composed afresh.
+    QImage field(480, 480, QImage::Format_RGB32);
+    field.fill(QColor(192, 255, 255));
+    PlayfieldComposer reference(field);
+    QImage whole;
+    reference.compose(whole, window->game());
+    EXPECT_EQ(picture, whole.convertToFormat(QImage::Format_RGB32));
 }
 
 INSTANTIATE_TEST_SUITE_P(WholeScales, ZumpelPresentation, ::testing::Values(1.0, 2.0));
