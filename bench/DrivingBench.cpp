@@ -117,12 +117,17 @@ void benchWindow(double seconds)
     auto* box = window->findChild<PictureBox*>(QStringLiteral("picDisplay"));
 
     std::vector<Clock::time_point> starts;
+    // The step time each frame started with: a bump that drops a gear makes
+    // one frame of the lower gear's length, which is the game, not pacing.
+    std::vector<double> stepTimes;
     int paints = 0;
     bool measuring = false;
     QObject::connect(&window->frameLoop(), &FrameLoop::frameStarted, [&] {
         autopilot(window->game());
-        if (measuring)
+        if (measuring) {
             starts.push_back(Clock::now());
+            stepTimes.push_back(window->frameLoop().stepTime());
+        }
     });
     QObject::connect(box, &PictureBox::painted, [&](double) {
         if (measuring)
@@ -155,13 +160,19 @@ void benchWindow(double seconds)
 
     const double period = double(FrameLoop::stepOffsetMs(frameMs, 1));
     std::vector<double> errors;
-    for (std::size_t i = 1; i < starts.size(); ++i)
+    std::size_t otherGear = 0;
+    for (std::size_t i = 1; i < starts.size(); ++i) {
+        if (stepTimes[i - 1] != frameMs || stepTimes[i] != frameMs) {
+            ++otherGear;
+            continue;
+        }
         errors.push_back(
             std::abs(std::chrono::duration<double, std::milli>(starts[i] - starts[i - 1]).count() - period));
+    }
     std::sort(errors.begin(), errors.end());
     const QScreen* screen = QGuiApplication::primaryScreen();
-    std::printf("The window driving in gear 4 for %.1f s (%zu frames of %.0f ms), on the %s platform:\n", wall,
-                starts.size(), period, qPrintable(QGuiApplication::platformName()));
+    std::printf("The window driving in gear 4 for %.1f s (%zu frames of %.0f ms; %zu frames in a lower gear after a bump left out), on the %s platform:\n",
+                wall, starts.size(), period, otherGear, qPrintable(QGuiApplication::platformName()));
     if (!errors.empty())
         std::printf("  frame period error                 p50 %.3f ms   p99 %.3f ms   max %.3f ms\n",
                     errors[errors.size() / 2], errors[errors.size() * 99 / 100], errors.back());
