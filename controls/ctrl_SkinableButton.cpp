@@ -222,4 +222,14 @@ void ctrl_SkinableButton::paintEvent(QPaintEvent*)
     }
 }
 
+ctrl_SkinableButton* makeButton(Stage* stage, const QString& objectName, const QString& caption, const QRect& place,
+                                QWidget* parent)
+{
+    auto* button = new ctrl_SkinableButton(parent ? parent : stage);
+    button->setObjectName(objectName);
+    button->setCaption(caption);
+    stage->place(button, place);
+    return button;
+}
+
 } // namespace vandrel

@@ -86,4 +86,11 @@ private:
     QImage face_;
 };
 
+class Stage;
+
+// A skinned button with its object name and caption, placed on the stage; a
+// button inside a panel names the panel as its parent.
+ctrl_SkinableButton* makeButton(Stage* stage, const QString& objectName, const QString& caption, const QRect& place,
+                                QWidget* parent = nullptr);
+
 } // namespace vandrel

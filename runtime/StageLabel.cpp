@@ -15,11 +15,17 @@ QFont makeFont(const QString& family, double points, bool bold)
 }
 
 QLabel* makeLabel(Stage* stage, const QString& objectName, const QRect& place, const QColor& colour,
-                  const QFont& font, Qt::Alignment align)
+                  const QFont& font, Qt::Alignment align, QWidget* parent)
 {
-    auto* label = new QLabel(stage);
+    return styleLabel(new QLabel(parent ? parent : stage), stage, objectName, place, colour, font, align);
+}
+
+QLabel* styleLabel(QLabel* label, Stage* stage, const QString& objectName, const QRect& place, const QColor& colour,
+                   const QFont& font, Qt::Alignment align)
+{
     label->setObjectName(objectName);
     label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(align | Qt::AlignTop);
     QPalette palette = label->palette();

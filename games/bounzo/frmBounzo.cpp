@@ -28,34 +28,6 @@ const QColor kCourtBorderColour(24, 28, 40);
 constexpr QPoint kCourtOrigin(73, 73);
 constexpr QRect kSquaresStrip(72, 54, 339, 18);
 
-
-// Controls are laid out in stage pixels, relative to their parent: the stage
-// itself, the court or the help panel.
-QLabel* makeLabel(Stage* stage, QWidget* parent, const QString& name, QRect place, QColor colour, const QFont& f,
-                  Qt::Alignment align = Qt::AlignLeft)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    label->setWordWrap(true);
-    label->setAlignment(align | Qt::AlignTop);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    label->setFont(f);
-    stage->place(label, place);
-    return label;
-}
-
-ctrl_SkinableButton* makeButton(Stage* stage, QWidget* parent, const QString& name, const QString& caption, QRect place)
-{
-    auto* button = new ctrl_SkinableButton(parent);
-    button->setObjectName(name);
-    button->setCaption(caption);
-    stage->place(button, place);
-    return button;
-}
-
 PictureBox* makePictureBox(Stage* stage, const QString& name, const QString& accessibleName, QRect place)
 {
     auto* box = new PictureBox(stage);
@@ -64,7 +36,6 @@ PictureBox* makePictureBox(Stage* stage, const QString& name, const QString& acc
     stage->place(box, place);
     return box;
 }
-
 
 } // namespace
 
@@ -95,24 +66,24 @@ frmBounzo::frmBounzo(QWidget* parent)
                                  QRect(kCourtOrigin, QSize(kCourtSize, kCourtSize)));
     picDisplay_->yieldTo(&loop_);
     picDisplay_->setFocusPolicy(Qt::StrongFocus);
-    cmdCont_ = makeButton(area, picDisplay_, QStringLiteral("cmdCont"), QStringLiteral("Continue"), {119, 151, 97, 24});
+    cmdCont_ = makeButton(area, QStringLiteral("cmdCont"), QStringLiteral("Continue"), {119, 151, 97, 24}, picDisplay_);
 
     const QFont titleFont = makeFont(QStringLiteral("Comic Sans MS"), 24, true);
     // The white title lies over a blue copy shifted by two pixels: its shadow.
-    makeLabel(area, area, QStringLiteral("lblTitle(0)"), {496, 40, 145, 49}, Qt::blue, titleFont)
+    makeLabel(area, QStringLiteral("lblTitle(0)"), {496, 40, 145, 49}, Qt::blue, titleFont)
         ->setText(QStringLiteral("Bounzo"));
-    makeLabel(area, area, QStringLiteral("lblTitle(1)"), {498, 42, 145, 49}, Qt::white, titleFont)
+    makeLabel(area, QStringLiteral("lblTitle(1)"), {498, 42, 145, 49}, Qt::white, titleFont)
         ->setText(QStringLiteral("Bounzo"));
 
-    cmdNewg_ = makeButton(area, area, QStringLiteral("cmdNewg"), QStringLiteral("New Game"), {488, 128, 129, 24});
-    cmdExit_ = makeButton(area, area, QStringLiteral("cmdExit"), QStringLiteral("Exit"), {488, 152, 129, 24});
-    cmdHelp_ = makeButton(area, area, QStringLiteral("cmdHelp"), QStringLiteral("Help"), {488, 176, 129, 24});
+    cmdNewg_ = makeButton(area, QStringLiteral("cmdNewg"), QStringLiteral("New Game"), {488, 128, 129, 24});
+    cmdExit_ = makeButton(area, QStringLiteral("cmdExit"), QStringLiteral("Exit"), {488, 152, 129, 24});
+    cmdHelp_ = makeButton(area, QStringLiteral("cmdHelp"), QStringLiteral("Help"), {488, 176, 129, 24});
 
     const QFont small = makeFont(QStringLiteral("Tahoma"), 8.25, false);
     const QFont smallBold = makeFont(QStringLiteral("Tahoma"), 8.25, true);
-    makeLabel(area, area, QStringLiteral("lblZero1"), {488, 264, 57, 17}, Qt::blue, smallBold)
+    makeLabel(area, QStringLiteral("lblZero1"), {488, 264, 57, 17}, Qt::blue, smallBold)
         ->setText(QStringLiteral("Squares:"));
-    lblSquares_ = makeLabel(area, area, QStringLiteral("lblSquares"), {544, 264, 121, 17}, Qt::blue, smallBold);
+    lblSquares_ = makeLabel(area, QStringLiteral("lblSquares"), {544, 264, 121, 17}, Qt::blue, smallBold);
     for (int i = 0; i < kBallsPerSide; ++i) {
         lopte_[std::size_t(i)] = makePictureBox(area, QStringLiteral("lopte(%1)").arg(i),
                                                 QStringLiteral("Computer's ball %1").arg(i + 1),
@@ -122,10 +93,10 @@ frmBounzo::frmBounzo(QWidget* parent)
                                                  {536 + 24 * i, 336, 18, 18});
     }
     const QColor darkRed(64, 0, 0);
-    makeLabel(area, area, QStringLiteral("lblZero2"), {488, 384, 41, 17}, darkRed, smallBold)
+    makeLabel(area, QStringLiteral("lblZero2"), {488, 384, 41, 17}, darkRed, smallBold)
         ->setText(QStringLiteral("Score:"));
-    lblScore_ = makeLabel(area, area, QStringLiteral("lblScore"), {536, 384, 121, 17}, darkRed, smallBold);
-    lblPaused_ = makeLabel(area, area, QStringLiteral("lblPaused"), {488, 416, 137, 17}, Qt::red, smallBold,
+    lblScore_ = makeLabel(area, QStringLiteral("lblScore"), {536, 384, 121, 17}, darkRed, smallBold);
+    lblPaused_ = makeLabel(area, QStringLiteral("lblPaused"), {488, 416, 137, 17}, Qt::red, smallBold,
                            Qt::AlignHCenter);
     lblPaused_->setText(QStringLiteral("Paused"));
     lblPaused_->hide();
@@ -139,8 +110,8 @@ frmBounzo::frmBounzo(QWidget* parent)
     helpPalette.setColor(QPalette::Window, kHelpColour);
     picHelp_->setPalette(helpPalette);
     area->place(picHelp_, {105, 120, 273, 249});
-    lblHelp_ = makeLabel(area, picHelp_, QStringLiteral("lblHelp"), {10, 43, 249, 201}, Qt::blue, small);
-    cmdOK_ = makeButton(area, picHelp_, QStringLiteral("cmdOK"), QStringLiteral("OK"), {222, 219, 45, 24});
+    lblHelp_ = makeLabel(area, QStringLiteral("lblHelp"), {10, 43, 249, 201}, Qt::blue, small, Qt::AlignLeft, picHelp_);
+    cmdOK_ = makeButton(area, QStringLiteral("cmdOK"), QStringLiteral("OK"), {222, 219, 45, 24}, picHelp_);
     picHelp_->hide();
 
     connect(cmdCont_, &ctrl_SkinableButton::Click, this, &frmBounzo::continueClicked);

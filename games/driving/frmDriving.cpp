@@ -133,14 +133,9 @@ void frmDriving::buildMenuPanel()
               twips(255, 135, 0, 0).topLeft(), Qt::white, comic(24));
 
     Stage* area = stage();
-    cmdStart_ = new ctrl_SkinableButton(picHelp_);
-    cmdStart_->setObjectName(QStringLiteral("cmdStart"));
-    cmdStart_->setCaption(kStartCaption);
-    area->place(cmdStart_, twips(3120, 120, 2175, 360));
-    cmdExit_ = new ctrl_SkinableButton(picHelp_);
-    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
-    cmdExit_->setCaption(QStringLiteral("Exit"));
-    area->place(cmdExit_, twips(3120, 480, 2175, 360));
+    cmdStart_ = makeButton(area, QStringLiteral("cmdStart"), kStartCaption, twips(3120, 120, 2175, 360), picHelp_);
+    cmdExit_ =
+        makeButton(area, QStringLiteral("cmdExit"), QStringLiteral("Exit"), twips(3120, 480, 2175, 360), picHelp_);
     connect(cmdStart_, &ctrl_SkinableButton::Click, this, &frmDriving::startClicked);
     connectExit(cmdExit_);
 
@@ -221,10 +216,7 @@ void frmDriving::buildGameOverPanel()
     lblTotalScore_ = makeLabel(stage(), panel, QStringLiteral("lblTotalScore"), QStringLiteral("AMOUNT"),
                                at(3000, 2640), QColor(192, 0, 192), comic(9), valueSize);
 
-    cmdOK_ = new ctrl_SkinableButton(panel);
-    cmdOK_->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK_->setCaption(QStringLiteral("OK"));
-    stage()->place(cmdOK_, twips(4685, 3030, 670, 360));
+    cmdOK_ = makeButton(stage(), QStringLiteral("cmdOK"), QStringLiteral("OK"), twips(4685, 3030, 670, 360), panel);
     connect(cmdOK_, &ctrl_SkinableButton::Click, this, &frmDriving::startClicked);
     picGameOver_->hide();
 }

@@ -61,14 +61,8 @@ frmGlyfo::frmGlyfo(QWidget* parent)
         title->setText(QStringLiteral("Glyfo"));
     }
 
-    cmdNewg_ = new ctrl_SkinableButton(area);
-    cmdNewg_->setObjectName(QStringLiteral("cmdNewg"));
-    cmdNewg_->setCaption(kStartCaption);
-    area->place(cmdNewg_, twips(7500, 1560, 1695, 360));
-    cmdExit_ = new ctrl_SkinableButton(area);
-    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
-    cmdExit_->setCaption(QStringLiteral("Exit"));
-    area->place(cmdExit_, twips(7500, 1920, 1695, 360));
+    cmdNewg_ = makeButton(area, QStringLiteral("cmdNewg"), kStartCaption, twips(7500, 1560, 1695, 360));
+    cmdExit_ = makeButton(area, QStringLiteral("cmdExit"), QStringLiteral("Exit"), twips(7500, 1920, 1695, 360));
     connect(cmdNewg_, &ctrl_SkinableButton::Click, this, &frmGlyfo::newGameClicked);
     connectExit(cmdExit_);
 

@@ -122,35 +122,6 @@ const QColor kScoreColour(64, 0, 0);
 const QString kStartCaption = QStringLiteral("Start the Game");
 const QString kNewGameCaption = QStringLiteral("New Game");
 
-
-QLabel* makeLabel(QWidget* parent, Stage* stage, const QString& name, QRect place, QColor colour, const QFont& f,
-                  Qt::Alignment align, QLabel* label = nullptr)
-{
-    if (!label)
-        label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setAlignment(align | Qt::AlignTop);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    label->setFont(f);
-    stage->place(label, place);
-    return label;
-}
-
-ctrl_SkinableButton* makeButton(QWidget* parent, Stage* stage, const QString& name, const QString& caption, QRect place)
-{
-    auto* button = new ctrl_SkinableButton(parent);
-    button->setObjectName(name);
-    button->setCaption(caption);
-    stage->place(button, place);
-    return button;
-}
-
-
 } // namespace
 
 const QString frmTumbla::kHelpText = QStringLiteral(
@@ -177,26 +148,26 @@ frmTumbla::frmTumbla(Random* random, QWidget* parent)
 
     const QFont titleFont = makeFont(QStringLiteral("Comic Sans MS"), 27.75, true);
     // The blue title lies under a white copy shifted by two pixels: its shadow.
-    QLabel* shadow = makeLabel(area, area, QStringLiteral("lblTitle(0)"), {504, 40, 145, 49}, Qt::blue, titleFont, {});
-    QLabel* title = makeLabel(area, area, QStringLiteral("lblTitle(1)"), {506, 42, 145, 49}, Qt::white, titleFont, {});
+    QLabel* shadow = makeLabel(area, QStringLiteral("lblTitle(0)"), {504, 40, 145, 49}, Qt::blue, titleFont);
+    QLabel* title = makeLabel(area, QStringLiteral("lblTitle(1)"), {506, 42, 145, 49}, Qt::white, titleFont);
     shadow->setText(QStringLiteral("Tumbla"));
     title->setText(QStringLiteral("Tumbla"));
 
-    cmdNewg_ = makeButton(area, area, QStringLiteral("cmdNewg"), kStartCaption, {488, 120, 129, 24});
-    cmdExit_ = makeButton(area, area, QStringLiteral("cmdExit"), QStringLiteral("Exit"), {488, 144, 129, 24});
-    cmdHelp_ = makeButton(area, area, QStringLiteral("cmdHelp"), QStringLiteral("Help"), {488, 168, 129, 24});
+    cmdNewg_ = makeButton(area, QStringLiteral("cmdNewg"), kStartCaption, {488, 120, 129, 24});
+    cmdExit_ = makeButton(area, QStringLiteral("cmdExit"), QStringLiteral("Exit"), {488, 144, 129, 24});
+    cmdHelp_ = makeButton(area, QStringLiteral("cmdHelp"), QStringLiteral("Help"), {488, 168, 129, 24});
     connect(cmdNewg_, &ctrl_SkinableButton::Click, this, &frmTumbla::newGameClicked);
     connectExit(cmdExit_);
 
     const QFont tahomaBold = makeFont(QStringLiteral("Tahoma"), 8.25, true);
-    lblPaused_ = makeLabel(area, area, QStringLiteral("lblPaused"), {488, 248, 137, 17}, Qt::red, tahomaBold,
+    lblPaused_ = makeLabel(area, QStringLiteral("lblPaused"), {488, 248, 137, 17}, Qt::red, tahomaBold,
                            Qt::AlignHCenter);
     lblPaused_->setText(QStringLiteral("Paused"));
     lblPaused_->hide();
-    QLabel* scoreCaption = makeLabel(area, area, QStringLiteral("lblZero1"), {488, 376, 41, 17}, kScoreColour,
+    QLabel* scoreCaption = makeLabel(area, QStringLiteral("lblZero1"), {488, 376, 41, 17}, kScoreColour,
                                      tahomaBold, Qt::AlignLeft);
     scoreCaption->setText(QStringLiteral("Score:"));
-    lblScore_ = makeLabel(area, area, QStringLiteral("lblScore"), {536, 376, 121, 17}, kScoreColour, tahomaBold,
+    lblScore_ = makeLabel(area, QStringLiteral("lblScore"), {536, 376, 121, 17}, kScoreColour, tahomaBold,
                           Qt::AlignLeft);
     lblScore_->setText(QStringLiteral("0"));
 
@@ -205,9 +176,9 @@ frmTumbla::frmTumbla(Random* random, QWidget* parent)
     picHelp_->setObjectName(QStringLiteral("picHelp"));
     area->place(picHelp_, QRect(97, 120, 275, 233));
     constexpr int b = SunkenPanel::kBorder;
-    lblHelp_ = makeLabel(picHelp_, area, QStringLiteral("lblHelp"), {b + 16, b + 62, 233, 185}, Qt::blue,
-                         makeFont(QStringLiteral("Tahoma"), 8.25, false), Qt::AlignLeft, new BlankWrappedLabel(picHelp_));
-    cmdOK_ = makeButton(picHelp_, area, QStringLiteral("cmdOK"), QStringLiteral("OK"), {b + 224, b + 204, 45, 24});
+    lblHelp_ = styleLabel(new BlankWrappedLabel(picHelp_), area, QStringLiteral("lblHelp"), {b + 16, b + 62, 233, 185},
+                          Qt::blue, makeFont(QStringLiteral("Tahoma"), 8.25, false));
+    cmdOK_ = makeButton(area, QStringLiteral("cmdOK"), QStringLiteral("OK"), {b + 224, b + 204, 45, 24}, picHelp_);
     picHelp_->hide();
     connect(cmdHelp_, &ctrl_SkinableButton::Click, picHelp_, [this] {
         picHelp_->show();

@@ -55,14 +55,8 @@ frmZumpel::frmZumpel(Random* random, QWidget* parent)
     shadow->setText(QStringLiteral("Zumpel"));
     title->setText(QStringLiteral("Zumpel"));
 
-    cmdNewg_ = new ctrl_SkinableButton(area);
-    cmdNewg_->setObjectName(QStringLiteral("cmdNewg"));
-    cmdNewg_->setCaption(kStartCaption);
-    area->place(cmdNewg_, QRect(504, 88, 113, 24));
-    cmdExit_ = new ctrl_SkinableButton(area);
-    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
-    cmdExit_->setCaption(QStringLiteral("Exit"));
-    area->place(cmdExit_, QRect(504, 112, 113, 24));
+    cmdNewg_ = makeButton(area, QStringLiteral("cmdNewg"), kStartCaption, QRect(504, 88, 113, 24));
+    cmdExit_ = makeButton(area, QStringLiteral("cmdExit"), QStringLiteral("Exit"), QRect(504, 112, 113, 24));
     connect(cmdNewg_, &ctrl_SkinableButton::Click, this, &frmZumpel::newGameClicked);
     connectExit(cmdExit_);
 
