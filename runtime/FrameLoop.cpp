@@ -4,15 +4,44 @@
 #include "PerformanceTimer.h"
 #include "Rounding.h"
 
+#include <QSocketNotifier>
+
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <thread>
+#include <type_traits>
 
 namespace vandrel {
 
 FrameLoop::FrameLoop(QObject* parent) : QObject(parent)
 {
+    // steady_clock reads CLOCK_MONOTONIC, so its deadlines arm the timerfd as they are.
+    static_assert(std::is_same_v<Clock::duration, std::chrono::nanoseconds>);
+    deadlineFd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (deadlineFd_ >= 0) {
+        deadlineWake_ = new QSocketNotifier(deadlineFd_, QSocketNotifier::Read, this);
+        connect(deadlineWake_, &QSocketNotifier::activated, this, [this] {
+            std::uint64_t expirations = 0;
+            // Nothing to read: the deadline was moved or cleared after it passed.
+            if (read(deadlineFd_, &expirations, sizeof expirations) != sizeof expirations)
+                return;
+            onTimeout();
+        });
+    }
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &FrameLoop::onTimeout);
+}
+
+FrameLoop::~FrameLoop()
+{
+    if (deadlineFd_ >= 0) {
+        delete deadlineWake_;
+        close(deadlineFd_);
+    }
 }
 
 long long FrameLoop::stepOffsetMs(double stepMs, int step) { return roundHalfEven(stepMs * step); }
@@ -26,21 +55,21 @@ void FrameLoop::start(double stepMs, int stepsPerFrame, StepWork work, int first
     running_ = true;
     ++generation_;
     deadline_ = Clock::now() + std::chrono::milliseconds(firstDelayMs > 0 ? firstDelayMs : 0);
-    timer_.start(std::chrono::milliseconds(firstDelayMs > 0 ? firstDelayMs : 0));
+    scheduleNext();
 }
 
 void FrameLoop::stop()
 {
     running_ = false;
     ++generation_;
-    timer_.stop();
+    disarm();
 }
 
 void FrameLoop::finishFrameNow()
 {
     if (!running_)
         return;
-    timer_.stop();
+    disarm();
     // A frame that has not started yet has nothing to complete.
     if (nextStep_ != 0 && !inStep_) {
         StepWork work = work_;
@@ -58,9 +87,9 @@ void FrameLoop::onTimeout()
 {
     if (!running_)
         return;
-    // The timer is armed for the whole milliseconds before the deadline; the
-    // last fraction is slept here, so a frame starts on time to well under a
-    // millisecond without spinning.
+    // The fallback timer wakes within the last millisecond before the
+    // deadline; that fraction is slept here, so a frame starts on time to well
+    // under a millisecond without spinning.
     const auto woken = Clock::now();
     if (woken < deadline_) {
         if (deadline_ - woken > std::chrono::milliseconds(2)) {
@@ -93,9 +122,28 @@ void FrameLoop::onTimeout()
 void FrameLoop::scheduleNext()
 {
     using namespace std::chrono;
+    if (deadlineFd_ >= 0) {
+        // A deadline already past is armed as the clock's first nanosecond:
+        // it is due at once (an all-zero time would disarm instead).
+        const auto at = std::max(deadline_.time_since_epoch(), Clock::duration(1));
+        itimerspec when{};
+        when.it_value.tv_sec = time_t(duration_cast<seconds>(at).count());
+        when.it_value.tv_nsec = long((at - duration_cast<seconds>(at)).count());
+        timerfd_settime(deadlineFd_, TFD_TIMER_ABSTIME, &when, nullptr);
+        return;
+    }
     const auto remaining = deadline_ - Clock::now();
     const auto ms = remaining <= Clock::duration::zero() ? milliseconds(0) : floor<milliseconds>(remaining);
     timer_.start(ms);
+}
+
+void FrameLoop::disarm()
+{
+    if (deadlineFd_ >= 0) {
+        const itimerspec never{};
+        timerfd_settime(deadlineFd_, 0, &never, nullptr);
+    }
+    timer_.stop();
 }
 
 } // namespace vandrel

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+class QSocketNotifier;
+
 namespace vandrel {
 
 class PerformanceTimer;
@@ -19,13 +21,14 @@ class PerformanceTimer;
 // Between two steps control returns to the event loop, so pending key, button
 // and close events run there - never inside a step's work. Deadlines are
 // absolute, measured from the frame's start, so a slow step is made up by the
-// following ones; the wait itself sleeps in the event loop on a precise timer.
+// following ones; the wait itself sleeps in the event loop until the deadline.
 class FrameLoop : public QObject {
     Q_OBJECT
 public:
     using StepWork = std::function<void(int step)>;
 
     explicit FrameLoop(QObject* parent = nullptr);
+    ~FrameLoop() override;
 
     // The stopwatch restarted at the start of every frame: the shared
     // FrameTimer unless another is given.
@@ -63,11 +66,17 @@ signals:
     void frameStarted();
 
 private:
-    void onTimeout();
-    void scheduleNext();
-
     using Clock = std::chrono::steady_clock;
 
+    void onTimeout();
+    void scheduleNext();
+    void disarm();
+
+    // The deadline clock (a timerfd on steady_clock's own clock) wakes the
+    // event loop once, at the deadline to the microsecond. Where there is none,
+    // a precise timer covers the whole milliseconds and the rest is slept.
+    int deadlineFd_ = -1;
+    QSocketNotifier* deadlineWake_ = nullptr;
     QTimer timer_;
     StepWork work_;
     PerformanceTimer* frameTimer_ = nullptr;

@@ -128,4 +128,28 @@ TEST(FrameLoop, AFirstDelayPostponesTheFirstFrame)
     EXPECT_GE(firstStepAt, 49);
 }
 
+// A deadline that passed while nothing ran the event loop is still owed when
+// the loop is stopped and started again: the new start must not run it.
+TEST(FrameLoop, ARestartDropsADeadlinePassedWhileBusy)
+{
+    FrameLoop loop;
+    int oldSteps = 0;
+    loop.start(1, 1, [&](int) { ++oldSteps; }, 2);
+    QElapsedTimer busy;
+    busy.start();
+    while (busy.elapsed() < 10) {
+    }
+    loop.stop();
+    QElapsedTimer clock;
+    clock.start();
+    qint64 firstStepAt = -1;
+    loop.start(25, 1, [&](int) {
+        firstStepAt = clock.elapsed();
+        loop.stop();
+    }, 40);
+    runUntilStopped(loop);
+    EXPECT_EQ(oldSteps, 0);
+    EXPECT_GE(firstStepAt, 39);
+}
+
 } // namespace
