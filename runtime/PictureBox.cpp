@@ -1,11 +1,13 @@
 #include "PictureBox.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace vandrel {
 
@@ -13,7 +15,8 @@ namespace {
 
 PictureBox::Presentation currentPresentation = PictureBox::Presentation::Paced;
 
-// Sprites are 16 x 16: a tile that size is as fine as the bookkeeping needs to be.
+// Device pixels per side of a stale tile: fine enough that little beyond a
+// change is scaled again, coarse enough that a 4K box has few tiles to scan.
 constexpr int kTile = 16;
 
 } // namespace
@@ -41,22 +44,23 @@ void PictureBox::setImage(const QImage& image)
 
 void PictureBox::markAllChanged() { markChanged(image_.rect()); }
 
-void PictureBox::markTiles(const QRect& pictureRect)
+void PictureBox::markTiles(const QRect& deviceRect, QSize device)
 {
-    const QSize tiles((image_.width() + kTile - 1) / kTile, (image_.height() + kTile - 1) / kTile);
+    const QSize tiles((device.width() + kTile - 1) / kTile, (device.height() + kTile - 1) / kTile);
     if (tiles.width() != tileColumns_ || tiles.height() != tileRows_) {
+        // A new size: everything is stale.
         tileColumns_ = tiles.width();
         tileRows_ = tiles.height();
         staleTiles_.assign(std::size_t(tileColumns_ * tileRows_), 1);
-        anyStale_ = true;
+        staleBounds_ = QRect(0, 0, tileColumns_, tileRows_);
     }
-    const QRect rect = pictureRect & image_.rect();
+    const QRect rect = deviceRect & QRect(QPoint(0, 0), device);
     if (rect.isEmpty())
         return;
-    for (int row = rect.top() / kTile; row <= rect.bottom() / kTile; ++row)
-        for (int column = rect.left() / kTile; column <= rect.right() / kTile; ++column)
-            staleTiles_[std::size_t(row * tileColumns_ + column)] = 1;
-    anyStale_ = true;
+    const QRect marked(QPoint(rect.left() / kTile, rect.top() / kTile), QPoint(rect.right() / kTile, rect.bottom() / kTile));
+    for (int row = marked.top(); row <= marked.bottom(); ++row)
+        std::fill_n(staleTiles_.begin() + row * tileColumns_ + marked.left(), marked.width(), 1);
+    staleBounds_ |= marked;
 }
 
 void PictureBox::markChanged(const QRect& pictureRect) { markChanged(std::span<const QRect>(&pictureRect, 1)); }
@@ -68,20 +72,24 @@ void PictureBox::markChanged(const QRegion& pictureRegion)
 
 void PictureBox::markChanged(std::span<const QRect> pictureRects)
 {
+    // Without a size the box shows nothing yet; its first size marks it all stale.
+    if (!ensureScaler())
+        return;
+    const QSize device = scaler_->device();
     std::vector<QRect> changed;
     changed.reserve(pictureRects.size());
     for (const QRect& rect : pictureRects)
         if (const QRect inside = rect & image_.rect(); !inside.isEmpty())
-            changed.push_back(inside);
+            changed.push_back(scaler_->deviceRectOf(inside));
     if (changed.empty())
         return;
     if (currentPresentation == Presentation::EveryChange) {
-        markTiles(image_.rect());
+        markTiles(QRect(QPoint(0, 0), device), device);
         update();
         return;
     }
     for (const QRect& rect : changed)
-        markTiles(rect);
+        markTiles(rect, device);
     if (paintRequested_) {
         // A paint is on its way: widen it, it will show this state too.
         update(toWidget(changed));
@@ -104,11 +112,11 @@ QRegion unite(std::span<const QRect> rects)
 
 } // namespace
 
-QRegion PictureBox::toWidget(std::span<const QRect> pictureRects)
+QRegion PictureBox::toWidget(std::span<const QRect> deviceRects) const
 {
     std::vector<QRect> widgetRects;
-    widgetRects.reserve(pictureRects.size());
-    for (const QRect& rect : pictureRects)
+    widgetRects.reserve(deviceRects.size());
+    for (const QRect& rect : deviceRects)
         if (const QRect widgetRect = toWidget(rect); !widgetRect.isEmpty())
             widgetRects.push_back(widgetRect);
     return widgetRects.empty() ? QRegion() : unite(widgetRects);
@@ -155,19 +163,21 @@ void PictureBox::paintDue()
 std::vector<QRect> PictureBox::staleRects() const
 {
     std::vector<QRect> rects;
-    if (!anyStale_)
+    if (staleBounds_.isEmpty())
         return rects;
     // Runs of stale tiles along each row, then runs equal to the one above merged into it.
     std::vector<std::size_t> previousRow;
-    for (int row = 0; row < tileRows_; ++row) {
-        std::vector<std::size_t> thisRow;
-        for (int column = 0; column < tileColumns_;) {
-            if (!staleTiles_[std::size_t(row * tileColumns_ + column)]) {
+    std::vector<std::size_t> thisRow;
+    for (int row = staleBounds_.top(); row <= staleBounds_.bottom(); ++row) {
+        thisRow.clear();
+        const unsigned char* tiles = staleTiles_.data() + row * tileColumns_;
+        for (int column = staleBounds_.left(); column <= staleBounds_.right();) {
+            if (!tiles[column]) {
                 ++column;
                 continue;
             }
             const int start = column;
-            while (column < tileColumns_ && staleTiles_[std::size_t(row * tileColumns_ + column)])
+            while (column <= staleBounds_.right() && tiles[column])
                 ++column;
             const QRect run(start * kTile, row * kTile, (column - start) * kTile, kTile);
             auto above = std::find_if(previousRow.begin(), previousRow.end(), [&](std::size_t i) {
@@ -181,10 +191,11 @@ std::vector<QRect> PictureBox::staleRects() const
                 rects.push_back(run);
             }
         }
-        previousRow = std::move(thisRow);
+        std::swap(previousRow, thisRow);
     }
+    const QRect device(QPoint(0, 0), deviceSize());
     for (QRect& rect : rects)
-        rect &= image_.rect();
+        rect &= device;
     return rects;
 }
 
@@ -211,8 +222,6 @@ QSize PictureBox::deviceSize() const
     return QSize(int(std::lround(width() * ratio)), int(std::lround(height() * ratio)));
 }
 
-bool PictureBox::showsOneToOne() const { return deviceSize() == image_.size(); }
-
 bool PictureBox::ensureScaler()
 {
     const QSize device = deviceSize();
@@ -220,62 +229,107 @@ bool PictureBox::ensureScaler()
         return false;
     if (!scaler_ || scaler_->device() != device || scaler_->source() != image_.size()) {
         scaler_.emplace(image_.size(), device);
-        scaled_ = QImage(device, QImage::Format_RGB32);
-        markTiles(image_.rect());
+        markTiles(QRect(QPoint(0, 0), device), device);
     }
     return true;
 }
 
-QRect PictureBox::toWidget(const QRect& pictureRect)
+QRect PictureBox::toWidget(const QRect& deviceRect) const
 {
-    if (showsOneToOne())
-        return pictureRect;
-    if (!ensureScaler())
-        return rect();
-    const QRect device = scaler_->deviceRectOf(pictureRect);
     const double ratio = devicePixelRatioF();
-    const QPoint topLeft(int(std::floor(device.left() / ratio)), int(std::floor(device.top() / ratio)));
-    const QPoint bottomRight(int(std::ceil((device.right() + 1) / ratio)) - 1,
-                             int(std::ceil((device.bottom() + 1) / ratio)) - 1);
+    const QPoint topLeft(int(std::floor(deviceRect.left() / ratio)), int(std::floor(deviceRect.top() / ratio)));
+    const QPoint bottomRight(int(std::ceil((deviceRect.right() + 1) / ratio)) - 1,
+                             int(std::ceil((deviceRect.bottom() + 1) / ratio)) - 1);
     return QRect(topLeft, bottomRight) & rect();
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    markTiles(image_.rect());
+    const QSize device = deviceSize();
+    markTiles(QRect(QPoint(0, 0), device), device);
 }
 
-void PictureBox::refreshScaled()
+namespace {
+
+// The pixels a painter writes, when they are a plain 32-bit image it reaches
+// without scaling or rotation (a widget's raster backing store, a grab's
+// pixmap), and where the widget's device pixel (0, 0) lies on it.
+struct DirectPixels {
+    QRgb* first;
+    qsizetype stride;
+    QRect bounds; // the image's pixels, as device pixels of the widget
+
+    QRgb* at(QPoint device) const { return first + device.y() * stride + device.x(); }
+};
+
+std::optional<DirectPixels> directPixels(QPainter& painter, double ratio)
 {
-    if (!ensureScaler() || !anyStale_)
-        return;
-    for (const QRect& rect : staleRects())
-        scaler_->scale(image_, scaled_, scaler_->deviceRectOf(rect));
-    std::fill(staleTiles_.begin(), staleTiles_.end(), 0);
-    anyStale_ = false;
+    QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice()
+        || engine->paintDevice()->devType() != QInternal::Image)
+        return std::nullopt;
+    auto* image = static_cast<QImage*>(engine->paintDevice());
+    if ((image->format() != QImage::Format_RGB32 && image->format() != QImage::Format_ARGB32_Premultiplied)
+        || !image->isDetached())
+        return std::nullopt;
+    const QTransform transform = painter.deviceTransform();
+    const QPoint offset(int(std::lround(transform.dx())), int(std::lround(transform.dy())));
+    if (transform.type() > QTransform::TxScale || std::abs(transform.m11() - ratio) > 1e-9
+        || std::abs(transform.m22() - ratio) > 1e-9 || std::abs(transform.dx() - offset.x()) > 1e-9
+        || std::abs(transform.dy() - offset.y()) > 1e-9)
+        return std::nullopt;
+    const qsizetype stride = image->bytesPerLine() / qsizetype(sizeof(QRgb));
+    return DirectPixels{reinterpret_cast<QRgb*>(image->bits()) + offset.y() * stride + offset.x(), stride,
+                        image->rect().translated(-offset)};
 }
+
+bool onWholeDevicePixels(const QRect& rect, double ratio)
+{
+    for (const int edge : {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1})
+        if (edge * ratio != std::floor(edge * ratio))
+            return false;
+    return true;
+}
+
+} // namespace
 
 void PictureBox::paintEvent(QPaintEvent* event)
 {
     const auto start = Clock::now();
     paintRequested_ = false;
     lastPaint_ = start;
+    const bool scalable = ensureScaler();
+    std::fill(staleTiles_.begin(), staleTiles_.end(), 0);
+    staleBounds_ = QRect();
     QPainter painter(this);
-    if (image_.isNull()) {
+    if (!scalable) {
         painter.fillRect(rect(), palette().window());
-    } else if (showsOneToOne()) {
-        // Nothing to scale: the picture is what the screen shows.
-        std::fill(staleTiles_.begin(), staleTiles_.end(), 0);
-        anyStale_ = false;
-        for (const QRect& rect : event->region())
-            painter.drawImage(rect.topLeft(), image_, rect);
     } else {
-        refreshScaled();
-        const double ratio = double(scaled_.width()) / width();
+        // The asked-for part is scaled from the picture straight to where the
+        // painter's pixels are; any other device gets it drawn piece by piece.
+        const double ratio = devicePixelRatioF();
+        const QRect device(QPoint(0, 0), deviceSize());
+        const std::optional<DirectPixels> direct = directPixels(painter, ratio);
         for (const QRect& rect : event->region()) {
-            const QRectF device(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio);
-            painter.drawImage(QRectF(rect), scaled_, device);
+            const QRect part = QRect(QPoint(int(std::floor(rect.left() * ratio)), int(std::floor(rect.top() * ratio))),
+                                     QPoint(int(std::ceil((rect.right() + 1) * ratio)) - 1,
+                                            int(std::ceil((rect.bottom() + 1) * ratio)) - 1))
+                               & device;
+            if (part.isEmpty())
+                continue;
+            // Written directly only when the edges fall on whole device pixels:
+            // a rounded edge could overwrite an opaque widget lying over the box.
+            if (direct && onWholeDevicePixels(rect, ratio) && direct->bounds.contains(part)) {
+                scaler_->scale(image_, part, direct->at(part.topLeft()), direct->stride);
+                continue;
+            }
+            QImage piece(part.size(), QImage::Format_RGB32);
+            scaler_->scale(image_, part, reinterpret_cast<QRgb*>(piece.bits()),
+                           piece.bytesPerLine() / qsizetype(sizeof(QRgb)));
+            painter.drawImage(QRectF(part.left() / ratio, part.top() / ratio, part.width() / ratio,
+                                     part.height() / ratio),
+                              piece);
         }
     }
     lastPaintCost_ = Clock::now() - start;

@@ -19,9 +19,10 @@ namespace vandrel {
 // widget at the screen's own resolution.
 //
 // A game draws each new state into picture() and tells which rectangles of
-// the picture changed. Only those are rescaled and repainted, and repaints are
-// paced to the display: however often the game steps, the box paints at most
-// once per refresh of its screen, always showing the newest state.
+// the picture changed. Only those are rescaled and repainted (straight into
+// the window's backing store, which keeps the rest), and repaints are paced to
+// the display: however often the game steps, the box paints at most once per
+// refresh of its screen, always showing the newest state.
 //
 // Scaling keeps pixel art even (PixelScaler): at a whole factor every picture
 // pixel becomes the same square of device pixels; at a fractional factor only
@@ -72,31 +73,29 @@ protected:
 private:
     using Clock = std::chrono::steady_clock;
 
-    void markTiles(const QRect& pictureRect);
     void requestPaint();
     void paintDue();
     void paceTimerFired();
-    // The stale tiles merged into rectangles of the picture, top to bottom.
-    std::vector<QRect> staleRects() const;
-    // Brings the device-resolution copy up to date for the stale tiles.
-    void refreshScaled();
-    bool showsOneToOne() const;
     QSize deviceSize() const;
     // Makes the scaler for the present picture and device sizes, if it changed.
     bool ensureScaler();
-    QRect toWidget(const QRect& pictureRect);
-    QRegion toWidget(std::span<const QRect> pictureRects);
+    QRect toWidget(const QRect& deviceRect) const;
+    QRegion toWidget(std::span<const QRect> deviceRects) const;
+    void markTiles(const QRect& deviceRect, QSize device);
+    // The stale tiles merged into rectangles of device pixels, top to bottom.
+    std::vector<QRect> staleRects() const;
 
     QImage image_;
-    // The picture at the full device resolution, and how it is scaled there.
-    QImage scaled_;
+    // How the picture is scaled to the device pixels the box covers.
     std::optional<PixelScaler> scaler_;
-    // Which tiles of the picture changed since they were last scaled: a
-    // coarse grid keeps the bookkeeping cheap however many sprites move.
+    // Which tiles of the device picture are stale (changed since last
+    // shown), and the box of tiles holding them all. Tiles are a few device
+    // pixels wide: the margins a change brings need not round up to whole
+    // sprites, and a place stale twice is repainted once.
     std::vector<unsigned char> staleTiles_;
     int tileColumns_ = 0;
     int tileRows_ = 0;
-    bool anyStale_ = false;
+    QRect staleBounds_; // in tiles
     QTimer paceTimer_;
     bool paintRequested_ = false;
     Clock::time_point lastPaint_{};

@@ -70,16 +70,20 @@ QRect PixelScaler::deviceRectOf(const QRect& sourceRect) const
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & QRect(QPoint(0, 0), device_);
 }
 
-void PixelScaler::scale(const QImage& source, QImage& target, const QRect& deviceRect) const
+void PixelScaler::scale(const QImage& source, const QRect& deviceRect, QRgb* to, qsizetype stride) const
 {
     const QRect area = deviceRect & QRect(QPoint(0, 0), device_);
-    if (area.isEmpty() || source.size() != source_ || target.size() != device_)
+    if (area.isEmpty() || area != deviceRect || source.size() != source_)
         return;
     const auto* from = reinterpret_cast<const QRgb*>(source.constBits());
     const qsizetype fromStride = source.bytesPerLine() / qsizetype(sizeof(QRgb));
-    auto* to = reinterpret_cast<QRgb*>(target.bits());
-    const qsizetype toStride = target.bytesPerLine() / qsizetype(sizeof(QRgb));
     const int width = area.width();
+    if (source_ == device_) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            std::memcpy(to + (y - area.top()) * stride, from + y * fromStride + area.left(),
+                        std::size_t(width) * sizeof(QRgb));
+        return;
+    }
 
     // Scaling is separable: each source row the area reads is scaled across
     // once, and device rows are those rows copied or blended. Rows are read
@@ -106,7 +110,7 @@ void PixelScaler::scale(const QImage& source, QImage& target, const QRect& devic
 
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const Tap& row = rows_[std::size_t(y)];
-        QRgb* out = to + y * toStride + area.left();
+        QRgb* out = to + (y - area.top()) * stride;
         const QRgb* upper = scaledAcross(row.first);
         if (row.weight == 0) {
             std::memcpy(out, upper, std::size_t(width) * sizeof(QRgb));

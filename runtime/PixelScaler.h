@@ -24,8 +24,10 @@ public:
     QSize source() const { return source_; }
     QSize device() const { return device_; }
 
-    // Draws deviceRect of target (sized device()) from source (sized source(), 32-bit RGB).
-    void scale(const QImage& source, QImage& target, const QRect& deviceRect) const;
+    // Draws the device pixels of deviceRect (inside device()) from source
+    // (sized source(), 32-bit RGB): its top-left pixel goes to to[0], the
+    // next line to[stride] on.
+    void scale(const QImage& source, const QRect& deviceRect, QRgb* to, qsizetype stride) const;
     // The device pixels whose value depends on the given source pixels.
     QRect deviceRectOf(const QRect& sourceRect) const;
 

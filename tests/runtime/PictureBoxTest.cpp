@@ -126,6 +126,30 @@ TEST(PictureBox, FractionalScalesKeepThinLinesEvenWherever)
     }
 }
 
+// The box scales straight into the pixels of a 32-bit target and draws piece
+// by piece on anything else; both must show the same, only where asked, at
+// the place asked.
+TEST(PictureBox, PaintsTheSamePixelsOnEveryKindOfTarget)
+{
+    ShownBox shownBox(2.25, noisePicture(QSize(64, 48), 4));
+    const QImage reference = shown(shownBox.box);
+    const QRect asked(37, 11, 50, 29); // of the box, in its own pixels
+    const QPoint at(5, 3);
+    for (const QImage::Format format :
+         {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32, QImage::Format_RGB888}) {
+        QImage target(reference.size() + QSize(10, 10), format);
+        target.fill(Qt::green);
+        shownBox.box->render(&target, at + asked.topLeft(), QRegion(asked));
+        const QImage result = target.convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(result.copy(QRect(at + asked.topLeft(), asked.size())), reference.copy(asked)) << format;
+        QImage outside = result;
+        QPainter(&outside).fillRect(QRect(at + asked.topLeft(), asked.size()), Qt::green);
+        QImage allGreen(outside.size(), QImage::Format_RGB32);
+        allGreen.fill(Qt::green);
+        EXPECT_EQ(outside, allGreen) << format;
+    }
+}
+
 TEST(PictureBox, RepaintsOnlyAroundTheChangedRectangle)
 {
     ShownBox shownBox(2.0, noisePicture(QSize(64, 48), 3));
