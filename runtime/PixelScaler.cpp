@@ -11,8 +11,6 @@ namespace {
 // a towards b by weight / 256, per channel, opaque.
 inline QRgb blend(QRgb a, QRgb b, unsigned weight)
 {
-    if (weight == 0 || a == b)
-        return a;
     const unsigned keep = 256 - weight;
     const unsigned redBlue = (((a & 0xff00ffu) * keep + (b & 0xff00ffu) * weight) >> 8) & 0xff00ffu;
     const unsigned green = (((a & 0x00ff00u) * keep + (b & 0x00ff00u) * weight) >> 8) & 0x00ff00u;
@@ -56,18 +54,19 @@ std::vector<PixelScaler::Tap> PixelScaler::taps(int source, int device)
 
 QRect PixelScaler::deviceRectOf(const QRect& sourceRect) const
 {
-    if (source_.isEmpty() || device_.isEmpty())
+    const QRect inside = sourceRect & QRect(QPoint(0, 0), source_);
+    if (inside.isEmpty() || device_.isEmpty())
         return {};
-    // A device pixel reads source pixels up to one away from where it lies.
-    const double sx = double(device_.width()) / source_.width();
-    const double sy = double(device_.height()) / source_.height();
-    const int marginX = (device_.width() % source_.width()) ? int(std::ceil(sx)) : 0;
-    const int marginY = (device_.height() % source_.height()) ? int(std::ceil(sy)) : 0;
-    const int left = int(std::floor(sourceRect.x() * sx)) - marginX;
-    const int top = int(std::floor(sourceRect.y() * sy)) - marginY;
-    const int right = int(std::ceil((sourceRect.x() + sourceRect.width()) * sx)) + marginX;
-    const int bottom = int(std::ceil((sourceRect.y() + sourceRect.height()) * sy)) + marginY;
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & QRect(QPoint(0, 0), device_);
+    // Taps only grow along a line: the device pixels reading [low, high] are
+    // those from the first reading past low-1 to the last starting at or before high.
+    const auto span = [](const std::vector<Tap>& taps, int low, int high) {
+        const auto begin = std::partition_point(taps.begin(), taps.end(), [&](const Tap& t) { return t.second < low; });
+        const auto end = std::partition_point(begin, taps.end(), [&](const Tap& t) { return t.first <= high; });
+        return std::pair(int(begin - taps.begin()), int(end - taps.begin()));
+    };
+    const auto [left, right] = span(columns_, inside.left(), inside.right());
+    const auto [top, bottom] = span(rows_, inside.top(), inside.bottom());
+    return QRect(left, top, right - left, bottom - top);
 }
 
 void PixelScaler::scale(const QImage& source, const QRect& deviceRect, QRgb* to, qsizetype stride) const
@@ -101,9 +100,13 @@ void PixelScaler::scale(const QImage& source, const QRect& deviceRect, QRgb* to,
         slot.sourceRow = sourceRow;
         slot.pixels.resize(std::size_t(width));
         const QRgb* line = from + sourceRow * fromStride;
+        const Tap* column = columns_.data() + area.left();
+        QRgb* pixels = slot.pixels.data();
+        // Most neighbours are alike (flat backgrounds): they need no blending.
         for (int i = 0; i < width; ++i) {
-            const Tap& column = columns_[std::size_t(area.left() + i)];
-            slot.pixels[std::size_t(i)] = blend(line[column.first], line[column.second], column.weight);
+            const QRgb a = line[column[i].first];
+            const QRgb b = line[column[i].second];
+            pixels[i] = a == b ? a : blend(a, b, column[i].weight);
         }
         return slot.pixels.data();
     };
@@ -116,9 +119,15 @@ void PixelScaler::scale(const QImage& source, const QRect& deviceRect, QRgb* to,
             std::memcpy(out, upper, std::size_t(width) * sizeof(QRgb));
             continue;
         }
-        const QRgb* lower = scaledAcross(row.second);
-        for (int i = 0; i < width; ++i)
-            out[i] = blend(upper[i], lower[i], row.weight);
+        // Blended byte by byte, which the compiler turns into vector code; the
+        // alpha bytes stay opaque since both rows are.
+        const auto* a = reinterpret_cast<const unsigned char*>(upper);
+        const auto* b = reinterpret_cast<const unsigned char*>(scaledAcross(row.second));
+        auto* bytes = reinterpret_cast<unsigned char*>(out);
+        const unsigned weight = row.weight;
+        const unsigned keep = 256 - weight;
+        for (int i = 0; i < width * 4; ++i)
+            bytes[i] = static_cast<unsigned char>((a[i] * keep + b[i] * weight) >> 8);
     }
 }
 

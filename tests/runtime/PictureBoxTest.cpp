@@ -109,20 +109,24 @@ TEST(PictureBox, WholeScalesMakeEveryPictureUnitAnEqualSquare)
 
 // At 2.25 a plain nearest-neighbour scaling draws a one-pixel line two or three
 // device pixels wide depending on where it lies; the line must keep the same
-// weight wherever it is.
+// weight wherever it is, upright (blended along rows) or lying (across rows).
 TEST(PictureBox, FractionalScalesKeepThinLinesEvenWherever)
 {
-    for (int x = 10; x < 20; ++x) {
-        QImage picture(64, 48, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        for (int y = 0; y < 48; ++y)
-            picture.setPixel(x, y, qRgb(0, 0, 0));
-        ShownBox shownBox(2.25, picture);
-        const QImage screen = shown(shownBox.box);
-        double ink = 0;
-        for (int dx = 0; dx < screen.width(); ++dx)
-            ink += 1.0 - qRed(screen.pixel(dx, screen.height() / 2)) / 255.0;
-        EXPECT_NEAR(ink, 2.25, 0.15) << "line at x " << x;
+    for (const bool upright : {true, false}) {
+        for (int at = 10; at < 20; ++at) {
+            QImage picture(64, 48, QImage::Format_RGB32);
+            picture.fill(Qt::white);
+            QPainter(&picture).fillRect(upright ? QRect(at, 0, 1, 48) : QRect(0, at, 64, 1), Qt::black);
+            ShownBox shownBox(2.25, picture);
+            const QImage screen = shown(shownBox.box);
+            double ink = 0;
+            const int across = upright ? screen.width() : screen.height();
+            for (int d = 0; d < across; ++d) {
+                const QPoint pixel = upright ? QPoint(d, screen.height() / 2) : QPoint(screen.width() / 2, d);
+                ink += 1.0 - qRed(screen.pixel(pixel)) / 255.0;
+            }
+            EXPECT_NEAR(ink, 2.25, 0.15) << (upright ? "upright" : "lying") << " line at " << at;
+        }
     }
 }
 
