@@ -69,9 +69,9 @@ void drawSpritePart(const Pixels& target, int frame, int x, int y, const QRect& 
     for (int row = part.top(); row <= part.bottom(); ++row) {
         const QRgb* from = sprite + (row - y) * stride + (part.left() - x);
         QRgb* to = target.at(part.left(), row);
+        // A select rather than a branch: the compiler makes it vector code.
         for (int i = 0; i < part.width(); ++i)
-            if (qAlpha(from[i]) != 0)
-                to[i] = from[i];
+            to[i] = qAlpha(from[i]) != 0 ? from[i] : to[i];
     }
 }
 
