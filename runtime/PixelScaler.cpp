@@ -57,6 +57,8 @@ QRect PixelScaler::deviceRectOf(const QRect& sourceRect) const
     const QRect inside = sourceRect & QRect(QPoint(0, 0), source_);
     if (inside.isEmpty() || device_.isEmpty())
         return {};
+    if (device_ == source_)
+        return inside;
     // Taps only grow along a line: the device pixels reading [low, high] are
     // those from the first reading past low-1 to the last starting at or before high.
     const auto span = [](const std::vector<Tap>& taps, int low, int high) {
