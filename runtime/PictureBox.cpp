@@ -39,6 +39,8 @@ void PictureBox::setImage(const QImage& image)
                  || image.format() == QImage::Format_ARGB32_Premultiplied
              ? image
              : image.convertToFormat(QImage::Format_RGB32);
+    // A state the drawer has yet to draw is older than this picture.
+    outdated_ = false;
     markAllChanged();
 }
 
@@ -70,32 +72,80 @@ void PictureBox::markChanged(const QRegion& pictureRegion)
     markChanged(std::span<const QRect>(pictureRegion.cbegin(), pictureRegion.cend()));
 }
 
-void PictureBox::markChanged(std::span<const QRect> pictureRects)
+std::vector<QRect> PictureBox::markTilesOf(std::span<const QRect> pictureRects)
 {
+    std::vector<QRect> changed;
     // Without a size the box shows nothing yet; its first size marks it all stale.
     if (!ensureScaler())
-        return;
+        return changed;
     const QSize device = scaler_->device();
-    std::vector<QRect> changed;
     changed.reserve(pictureRects.size());
     for (const QRect& rect : pictureRects)
         if (const QRect inside = rect & image_.rect(); !inside.isEmpty())
             changed.push_back(scaler_->deviceRectOf(inside));
     if (changed.empty())
-        return;
+        return changed;
     if (currentPresentation == Presentation::EveryChange) {
         markTiles(QRect(QPoint(0, 0), device), device);
-        update();
-        return;
+        return {QRect(QPoint(0, 0), device)};
     }
     for (const QRect& rect : changed)
         markTiles(rect, device);
+    return changed;
+}
+
+void PictureBox::markChanged(std::span<const QRect> pictureRects)
+{
+    const std::vector<QRect> changed = markTilesOf(pictureRects);
+    if (changed.empty())
+        return;
+    if (currentPresentation == Presentation::EveryChange) {
+        update();
+        return;
+    }
     if (paintRequested_) {
         // A paint is on its way: widen it, it will show this state too.
         update(toWidget(changed));
         return;
     }
     requestPaint();
+}
+
+void PictureBox::setDrawer(std::function<std::vector<QRect>(QImage&)> drawer)
+{
+    drawer_ = std::move(drawer);
+    outdated_ = false;
+}
+
+void PictureBox::markOutdated()
+{
+    if (!drawer_)
+        return;
+    // The reference way draws and repaints every state; so does a step
+    // coming after the paint was asked for, which that paint must show.
+    if (currentPresentation == Presentation::EveryChange || paintRequested_) {
+        drawNow();
+        return;
+    }
+    outdated_ = true;
+    requestPaint();
+}
+
+void PictureBox::drawNow()
+{
+    if (!drawer_)
+        return;
+    outdated_ = false;
+    markChanged(drawer_(image_));
+}
+
+void PictureBox::drawOutdated()
+{
+    if (!outdated_)
+        return;
+    outdated_ = false;
+    const std::vector<QRect> drawn = drawer_(image_);
+    markTilesOf(drawn);
 }
 
 namespace {
@@ -156,6 +206,7 @@ void PictureBox::paceTimerFired()
 void PictureBox::paintDue()
 {
     deferred_ = false;
+    drawOutdated();
     paintRequested_ = true;
     update(toWidget(staleRects()));
 }

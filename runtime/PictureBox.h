@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -32,7 +33,8 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    // Replaces the whole picture; all of it repaints.
+    // Replaces the whole picture; all of it repaints, and a state the drawer
+    // has not drawn yet is dropped.
     void setImage(const QImage& image);
     const QImage& image() const { return image_; }
     // The picture itself, to draw the next state into without a copy; tell
@@ -43,6 +45,17 @@ public:
     void markChanged(const QRegion& pictureRegion);
     void markChanged(std::span<const QRect> pictureRects);
     void markAllChanged();
+
+    // A game stepping faster than the screen refreshes may leave the drawing
+    // to the box: the drawer draws the present state into the picture and
+    // returns the rectangles it changed, and markOutdated() after a step says
+    // the state moved on. The box runs the drawer once, just before the paint
+    // that shows it, so states no paint would show are never drawn.
+    void setDrawer(std::function<std::vector<QRect>(QImage&)> drawer);
+    void markOutdated();
+    // Draws the present state at once: one the game will change before any
+    // paint could show it, yet wants shown.
+    void drawNow();
 
     // Maps a point of the widget to a pixel of the picture.
     QPoint toImage(const QPointF& widgetPoint) const;
@@ -82,6 +95,9 @@ private:
     QRect toWidget(const QRect& deviceRect) const;
     QRegion toWidget(std::span<const QRect> deviceRects) const;
     void markTiles(const QRect& deviceRect, QSize device);
+    // Marks the tiles the picture rectangles reach; the device rectangles they are.
+    std::vector<QRect> markTilesOf(std::span<const QRect> pictureRects);
+    void drawOutdated();
     // The stale tiles merged into rectangles of device pixels, top to bottom.
     std::vector<QRect> staleRects() const;
 
@@ -102,6 +118,8 @@ private:
     Clock::duration lastPaintCost_{};
     const FrameLoop* loop_ = nullptr;
     bool deferred_ = false; // the pending paint already waited for a step
+    std::function<std::vector<QRect>(QImage&)> drawer_;
+    bool outdated_ = false; // the drawer has a newer state to draw
 };
 
 } // namespace vandrel

@@ -43,6 +43,7 @@ frmZumpel::frmZumpel(Random* random, QWidget* parent)
 
     picDisplay_ = new PictureBox(area);
     picDisplay_->yieldTo(&loop_);
+    picDisplay_->setDrawer([this](QImage& picture) { return composer_.composeChanges(picture, game_); });
     picDisplay_->setObjectName(QStringLiteral("picDisplay"));
     picDisplay_->setAccessibleName(QStringLiteral("Playfield"));
     picDisplay_->setFocusPolicy(Qt::StrongFocus);
@@ -153,10 +154,14 @@ void frmZumpel::subStep(int n)
         showClock();
     }
     game_.moveSubStep(n);
-    picDisplay_->markChanged(composer_.composeChanges(picDisplay_->picture(), game_));
-    // The picture of the last sub-step shows the pieces as they met, before catching.
-    if (n == kSubSteps - 1)
+    // The picture of the last sub-step shows the pieces as they met, before
+    // catching; the others are drawn when a paint shows them.
+    if (n == kSubSteps - 1) {
+        picDisplay_->drawNow();
         game_.endFrame();
+    } else {
+        picDisplay_->markOutdated();
+    }
     // A won game, or a pause completing its frame, ends the loop with the frame.
     if (n == kSubSteps - 1 && !game_.running())
         loop_.stop();

@@ -243,3 +243,68 @@ TEST(PictureBox, YieldingToAFrameLoopStillPacesAndNeverStarvesTheLastChange)
     EXPECT_EQ(shown(shownBox.box), shown(reference.box));
     loop.stop();
 }
+
+// A game that hands the drawing to the box steps many times per refresh: the
+// box draws once per paint, not per step, yet the screen ends on the newest
+// state; drawNow() draws at once a state the next step would change.
+TEST(PictureBox, ADrawerRunsOncePerPaintAndTheScreenShowsTheNewestState)
+{
+    ShownBox shownBox(2.25, noisePicture(QSize(64, 48), 6));
+    PictureBox* box = shownBox.box;
+    int state = 0;
+    int drawn = -1;
+    int draws = 0;
+    // The state is a square whose place and colour follow the step count.
+    const auto square = [](int step) { return QRect(step % 56, (step / 56) % 40, 8, 8); };
+    box->setDrawer([&](QImage& picture) {
+        ++draws;
+        std::vector<QRect> changed;
+        if (drawn == state)
+            return changed;
+        QPainter painter(&picture);
+        if (drawn >= 0) {
+            painter.fillRect(square(drawn), Qt::white);
+            changed.push_back(square(drawn));
+        }
+        painter.fillRect(square(state), QColor::fromRgb(0xff000000u | quint32(state * 7919)));
+        changed.push_back(square(state));
+        drawn = state;
+        return changed;
+    });
+    int paints = 0;
+    QObject::connect(box, &PictureBox::painted, box, [&] { ++paints; });
+    QTimer stepper;
+    stepper.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&stepper, &QTimer::timeout, [&] {
+        ++state;
+        box->markOutdated();
+    });
+    stepper.start(2);
+    QEventLoop loop;
+    QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    loop.exec();
+    stepper.stop();
+    EXPECT_GE(paints, 2);
+    EXPECT_LT(draws, state / 2);
+    shownBox.settle();
+    EXPECT_EQ(drawn, state);
+    ShownBox reference(2.25, box->image().copy());
+    EXPECT_EQ(shown(box), shown(reference.box));
+
+    // Two steps at once after a quiet while: the first asks for a paint at
+    // once, the second comes before that paint and must be in it.
+    ++state;
+    box->markOutdated();
+    ++state;
+    box->markOutdated();
+    shownBox.settle();
+    EXPECT_EQ(drawn, state);
+    EXPECT_EQ(shown(box), shown(ShownBox(2.25, box->image().copy()).box));
+
+    // drawNow() leaves the state drawn before the next step moves on.
+    ++state;
+    box->drawNow();
+    EXPECT_EQ(drawn, state);
+    shownBox.settle();
+    EXPECT_EQ(shown(box), shown(ShownBox(2.25, box->image().copy()).box));
+}
