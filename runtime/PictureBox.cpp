@@ -83,12 +83,6 @@ std::vector<QRect> PictureBox::markTilesOf(std::span<const QRect> pictureRects)
     for (const QRect& rect : pictureRects)
         if (const QRect inside = rect & image_.rect(); !inside.isEmpty())
             changed.push_back(scaler_->deviceRectOf(inside));
-    if (changed.empty())
-        return changed;
-    if (currentPresentation == Presentation::EveryChange) {
-        markTiles(QRect(QPoint(0, 0), device), device);
-        return {QRect(QPoint(0, 0), device)};
-    }
     for (const QRect& rect : changed)
         markTiles(rect, device);
     return changed;
@@ -144,8 +138,7 @@ void PictureBox::drawOutdated()
     if (!outdated_)
         return;
     outdated_ = false;
-    const std::vector<QRect> drawn = drawer_(image_);
-    markTilesOf(drawn);
+    markTilesOf(drawer_(image_));
 }
 
 namespace {
@@ -294,6 +287,14 @@ QRect PictureBox::toWidget(const QRect& deviceRect) const
     return QRect(topLeft, bottomRight) & rect();
 }
 
+QRect PictureBox::toDevice(const QRect& widgetRect) const
+{
+    const double ratio = devicePixelRatioF();
+    return QRect(QPoint(int(std::floor(widgetRect.left() * ratio)), int(std::floor(widgetRect.top() * ratio))),
+                 QPoint(int(std::ceil((widgetRect.right() + 1) * ratio)) - 1,
+                        int(std::ceil((widgetRect.bottom() + 1) * ratio)) - 1));
+}
+
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -363,10 +364,7 @@ void PictureBox::paintEvent(QPaintEvent* event)
         const QRect device(QPoint(0, 0), deviceSize());
         const std::optional<DirectPixels> direct = directPixels(painter, ratio);
         for (const QRect& rect : event->region()) {
-            const QRect part = QRect(QPoint(int(std::floor(rect.left() * ratio)), int(std::floor(rect.top() * ratio))),
-                                     QPoint(int(std::ceil((rect.right() + 1) * ratio)) - 1,
-                                            int(std::ceil((rect.bottom() + 1) * ratio)) - 1))
-                               & device;
+            const QRect part = toDevice(rect) & device;
             if (part.isEmpty())
                 continue;
             // Written directly only when the edges fall on whole device pixels:

@@ -93,6 +93,8 @@ private:
     // Makes the scaler for the present picture and device sizes, if it changed.
     bool ensureScaler();
     QRect toWidget(const QRect& deviceRect) const;
+    // The device pixels a rectangle of the widget covers, partly covered ones included.
+    QRect toDevice(const QRect& widgetRect) const;
     QRegion toWidget(std::span<const QRect> deviceRects) const;
     void markTiles(const QRect& deviceRect, QSize device);
     // Marks the tiles the picture rectangles reach; the device rectangles they are.
