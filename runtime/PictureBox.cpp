@@ -171,7 +171,7 @@ void PictureBox::requestPaint()
     const auto interval = refreshInterval();
     if (sinceLastPaint >= interval) {
         paceTimer_.stop();
-        paintDue();
+        paintDue(When::NextPass);
         return;
     }
     if (!paceTimer_.isActive())
@@ -193,15 +193,22 @@ void PictureBox::paceTimerFired()
             return;
         }
     }
-    paintDue();
+    // The wait is over and nothing else is pending: painting now saves the
+    // event loop a pass.
+    paintDue(When::Now);
 }
 
-void PictureBox::paintDue()
+void PictureBox::paintDue(When when)
 {
     deferred_ = false;
     drawOutdated();
+    const QRegion stale = toWidget(staleRects());
+    if (when == When::Now && isVisible()) {
+        repaint(stale);
+        return;
+    }
     paintRequested_ = true;
-    update(toWidget(staleRects()));
+    update(stale);
 }
 
 std::vector<QRect> PictureBox::staleRects() const

@@ -87,7 +87,10 @@ private:
     using Clock = std::chrono::steady_clock;
 
     void requestPaint();
-    void paintDue();
+    // Draws what is outdated and paints the stale tiles: at once, or with the
+    // event loop's next pass, so that changes made until then join in.
+    enum class When { Now, NextPass };
+    void paintDue(When when);
     void paceTimerFired();
     QSize deviceSize() const;
     // Makes the scaler for the present picture and device sizes, if it changed.
