@@ -162,7 +162,17 @@ QRegion PictureBox::toWidget(std::span<const QRect> deviceRects) const
     for (const QRect& rect : deviceRects)
         if (const QRect widgetRect = toWidget(rect); !widgetRect.isEmpty())
             widgetRects.push_back(widgetRect);
-    return widgetRects.empty() ? QRegion() : unite(widgetRects);
+    if (widgetRects.empty())
+        return {};
+    // When a tile is a whole number of widget pixels, banded device
+    // rectangles map to banded widget ones, which a region takes as they are.
+    const double ratio = devicePixelRatioF();
+    if (ratio == std::floor(ratio) && kTile % int(ratio) == 0) {
+        QRegion region;
+        region.setRects(widgetRects.data(), int(widgetRects.size()));
+        return region;
+    }
+    return unite(widgetRects);
 }
 
 void PictureBox::requestPaint()
@@ -216,11 +226,12 @@ std::vector<QRect> PictureBox::staleRects() const
     std::vector<QRect> rects;
     if (staleBounds_.isEmpty())
         return rects;
-    // Runs of stale tiles along each row, then runs equal to the one above merged into it.
-    std::vector<std::size_t> previousRow;
-    std::vector<std::size_t> thisRow;
+    const QRect device(QPoint(0, 0), deviceSize());
+    // The band the rows above ended in: where its rectangles start, how many.
+    std::size_t bandStart = 0;
+    std::size_t bandSize = 0;
     for (int row = staleBounds_.top(); row <= staleBounds_.bottom(); ++row) {
-        thisRow.clear();
+        const std::size_t rowStart = rects.size();
         const unsigned char* tiles = staleTiles_.data() + row * tileColumns_;
         for (int column = staleBounds_.left(); column <= staleBounds_.right();) {
             if (!tiles[column]) {
@@ -230,23 +241,26 @@ std::vector<QRect> PictureBox::staleRects() const
             const int start = column;
             while (column <= staleBounds_.right() && tiles[column])
                 ++column;
-            const QRect run(start * kTile, row * kTile, (column - start) * kTile, kTile);
-            auto above = std::find_if(previousRow.begin(), previousRow.end(), [&](std::size_t i) {
-                return rects[i].left() == run.left() && rects[i].right() == run.right();
-            });
-            if (above != previousRow.end()) {
-                rects[*above].setBottom(run.bottom());
-                thisRow.push_back(*above);
-            } else {
-                thisRow.push_back(rects.size());
-                rects.push_back(run);
-            }
+            rects.push_back(QRect(start * kTile, row * kTile, (column - start) * kTile, kTile) & device);
         }
-        std::swap(previousRow, thisRow);
+        const std::size_t rowSize = rects.size() - rowStart;
+        if (rowSize == 0)
+            continue;
+        const bool sameRunsAsBand = rowSize == bandSize && rects[bandStart].bottom() + 1 == rects[rowStart].top()
+                                    && std::equal(rects.begin() + std::ptrdiff_t(rowStart), rects.end(),
+                                                  rects.begin() + std::ptrdiff_t(bandStart),
+                                                  [](const QRect& a, const QRect& b) {
+                                                      return a.left() == b.left() && a.right() == b.right();
+                                                  });
+        if (sameRunsAsBand) {
+            for (std::size_t i = 0; i < rowSize; ++i)
+                rects[bandStart + i].setBottom(rects[rowStart + i].bottom());
+            rects.resize(rowStart);
+        } else {
+            bandStart = rowStart;
+            bandSize = rowSize;
+        }
     }
-    const QRect device(QPoint(0, 0), deviceSize());
-    for (QRect& rect : rects)
-        rect &= device;
     return rects;
 }
 

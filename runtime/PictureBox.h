@@ -103,7 +103,9 @@ private:
     // Marks the tiles the picture rectangles reach; the device rectangles they are.
     std::vector<QRect> markTilesOf(std::span<const QRect> pictureRects);
     void drawOutdated();
-    // The stale tiles merged into rectangles of device pixels, top to bottom.
+    // The stale tiles as rectangles of device pixels, in the y-x banded order
+    // a region keeps: the runs of each row of tiles, a row with the same runs
+    // as the rows right above it joining their band.
     std::vector<QRect> staleRects() const;
 
     QImage image_;
