@@ -19,6 +19,16 @@ PictureBox::Presentation currentPresentation = PictureBox::Presentation::Paced;
 // change is scaled again, coarse enough that a 4K box has few tiles to scan.
 constexpr int kTile = 16;
 
+// The union of many rectangles, built in halves: adding them one by one to a
+// growing region costs the region's size each time.
+QRegion unite(std::span<const QRect> rects)
+{
+    if (rects.size() == 1)
+        return QRegion(rects.front());
+    const std::size_t half = rects.size() / 2;
+    return unite(rects.first(half)).united(unite(rects.subspan(half)));
+}
+
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
@@ -99,7 +109,8 @@ void PictureBox::markChanged(std::span<const QRect> pictureRects)
     }
     if (paintRequested_) {
         // A paint is on its way: widen it, it will show this state too.
-        update(toWidget(changed));
+        if (const std::vector<QRect> widgetRects = toWidget(changed); !widgetRects.empty())
+            update(unite(widgetRects));
         return;
     }
     requestPaint();
@@ -141,38 +152,31 @@ void PictureBox::drawOutdated()
     markTilesOf(drawer_(image_));
 }
 
-namespace {
-
-// The union of many rectangles, built in halves: adding them one by one to a
-// growing region costs the region's size each time.
-QRegion unite(std::span<const QRect> rects)
+std::vector<QRect> PictureBox::toWidget(std::span<const QRect> deviceRects) const
 {
-    if (rects.size() == 1)
-        return QRegion(rects.front());
-    const std::size_t half = rects.size() / 2;
-    return unite(rects.first(half)).united(unite(rects.subspan(half)));
-}
-
-} // namespace
-
-QRegion PictureBox::toWidget(std::span<const QRect> deviceRects) const
-{
+    const double ratio = devicePixelRatioF();
     std::vector<QRect> widgetRects;
     widgetRects.reserve(deviceRects.size());
     for (const QRect& rect : deviceRects)
-        if (const QRect widgetRect = toWidget(rect); !widgetRect.isEmpty())
+        if (const QRect widgetRect = toWidget(rect, ratio); !widgetRect.isEmpty())
             widgetRects.push_back(widgetRect);
-    if (widgetRects.empty())
+    return widgetRects;
+}
+
+QRegion PictureBox::staleRegion() const
+{
+    std::vector<QRect> rects = toWidget(staleRects());
+    if (rects.empty())
         return {};
-    // When a tile is a whole number of widget pixels, banded device
+    // When a tile is a whole number of widget pixels, the banded device
     // rectangles map to banded widget ones, which a region takes as they are.
     const double ratio = devicePixelRatioF();
     if (ratio == std::floor(ratio) && kTile % int(ratio) == 0) {
         QRegion region;
-        region.setRects(widgetRects.data(), int(widgetRects.size()));
+        region.setRects(rects.data(), int(rects.size()));
         return region;
     }
-    return unite(widgetRects);
+    return unite(rects);
 }
 
 void PictureBox::requestPaint()
@@ -212,7 +216,7 @@ void PictureBox::paintDue(When when)
 {
     deferred_ = false;
     drawOutdated();
-    const QRegion stale = toWidget(staleRects());
+    const QRegion stale = staleRegion();
     if (when == When::Now && isVisible()) {
         repaint(stale);
         return;
@@ -299,18 +303,16 @@ bool PictureBox::ensureScaler()
     return true;
 }
 
-QRect PictureBox::toWidget(const QRect& deviceRect) const
+QRect PictureBox::toWidget(const QRect& deviceRect, double ratio) const
 {
-    const double ratio = devicePixelRatioF();
     const QPoint topLeft(int(std::floor(deviceRect.left() / ratio)), int(std::floor(deviceRect.top() / ratio)));
     const QPoint bottomRight(int(std::ceil((deviceRect.right() + 1) / ratio)) - 1,
                              int(std::ceil((deviceRect.bottom() + 1) / ratio)) - 1);
     return QRect(topLeft, bottomRight) & rect();
 }
 
-QRect PictureBox::toDevice(const QRect& widgetRect) const
+QRect PictureBox::toDevice(const QRect& widgetRect, double ratio)
 {
-    const double ratio = devicePixelRatioF();
     return QRect(QPoint(int(std::floor(widgetRect.left() * ratio)), int(std::floor(widgetRect.top() * ratio))),
                  QPoint(int(std::ceil((widgetRect.right() + 1) * ratio)) - 1,
                         int(std::ceil((widgetRect.bottom() + 1) * ratio)) - 1));
@@ -385,7 +387,7 @@ void PictureBox::paintEvent(QPaintEvent* event)
         const QRect device(QPoint(0, 0), deviceSize());
         const std::optional<DirectPixels> direct = directPixels(painter, ratio);
         for (const QRect& rect : event->region()) {
-            const QRect part = toDevice(rect) & device;
+            const QRect part = toDevice(rect, ratio) & device;
             if (part.isEmpty())
                 continue;
             // Written directly only when the edges fall on whole device pixels:

@@ -95,10 +95,12 @@ private:
     QSize deviceSize() const;
     // Makes the scaler for the present picture and device sizes, if it changed.
     bool ensureScaler();
-    QRect toWidget(const QRect& deviceRect) const;
+    // The ratio is asked for once per paint and passed on: finding it walks
+    // up to the window and its screen.
+    QRect toWidget(const QRect& deviceRect, double ratio) const;
     // The device pixels a rectangle of the widget covers, partly covered ones included.
-    QRect toDevice(const QRect& widgetRect) const;
-    QRegion toWidget(std::span<const QRect> deviceRects) const;
+    static QRect toDevice(const QRect& widgetRect, double ratio);
+    std::vector<QRect> toWidget(std::span<const QRect> deviceRects) const;
     void markTiles(const QRect& deviceRect, QSize device);
     // Marks the tiles the picture rectangles reach; the device rectangles they are.
     std::vector<QRect> markTilesOf(std::span<const QRect> pictureRects);
@@ -107,6 +109,8 @@ private:
     // a region keeps: the runs of each row of tiles, a row with the same runs
     // as the rows right above it joining their band.
     std::vector<QRect> staleRects() const;
+    // Those rectangles as the region of the widget to repaint.
+    QRegion staleRegion() const;
 
     QImage image_;
     // How the picture is scaled to the device pixels the box covers.

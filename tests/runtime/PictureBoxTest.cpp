@@ -308,3 +308,26 @@ TEST(PictureBox, ADrawerRunsOncePerPaintAndTheScreenShowsTheNewestState)
     shownBox.settle();
     EXPECT_EQ(shown(box), shown(ShownBox(2.25, box->image().copy()).box));
 }
+
+// Changes made while a paint is already on its way join that paint, whatever
+// their order and overlaps; every one of them must reach the screen.
+TEST(PictureBox, ChangesJoiningAPendingPaintAllReachTheScreen)
+{
+    for (const double scale : {1.0, 2.0}) {
+        ShownBox shownBox(scale, noisePicture(QSize(64, 48), 8));
+        PictureBox* box = shownBox.box;
+        // After a quiet while the first change asks for a paint at once.
+        QPainter(&box->picture()).fillRect(QRect(50, 2, 6, 6), Qt::blue);
+        box->markChanged(QRect(50, 2, 6, 6));
+        // Before that paint: places out of order, overlapping, one inside another.
+        const QRect places[] = {QRect(40, 30, 10, 10), QRect(5, 5, 20, 20), QRect(10, 10, 20, 20),
+                                QRect(12, 12, 3, 3), QRect(0, 40, 64, 4)};
+        QPainter painter(&box->picture());
+        for (int i = 0; i < int(std::size(places)); ++i)
+            painter.fillRect(places[i], QColor::fromRgb(0xff000000u | quint32((i + 1) * 0x3a5f17)));
+        painter.end();
+        box->markChanged(std::span<const QRect>(places));
+        shownBox.settle();
+        EXPECT_EQ(shown(box), shown(ShownBox(scale, box->image().copy()).box)) << scale;
+    }
+}
