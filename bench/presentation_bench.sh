@@ -20,10 +20,14 @@ rows="$home/rows"
 trap 'rm -rf "$home"' EXIT
 
 run_screen() {
-    local size=$1 mode=$2 display=:$((90 + RANDOM % 100))
-    Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
+    local size=$1 mode=$2
+    # The server picks a free display and tells its number when it is ready.
+    : >"$home/display"
+    Xvfb -displayfd 1 -screen 0 "${size}x24" -nolisten tcp -noreset >"$home/display" 2>/dev/null &
     local server=$!
-    for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+    for _ in $(seq 100); do [ -s "$home/display" ] && break; sleep 0.1; done
+    [ -s "$home/display" ] || { echo "Xvfb did not start for $size" >&2; exit 1; }
+    local display=":$(head -n1 "$home/display")"
     for _ in $(seq "$runs"); do
         for scene in zumpel sprites; do
             for way in every paced; do
