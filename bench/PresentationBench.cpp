@@ -67,6 +67,7 @@ public:
     {
         box_ = new PictureBox(stage());
         box_->setObjectName(QStringLiteral("picDisplay"));
+        box_->yieldTo(&loop_); // as every game's box does
         stage()->place(box_, QRect(0, 0, 480, 480));
     }
     PictureBox* box() const { return box_; }

@@ -60,9 +60,12 @@ void FrameLoop::start(double stepMs, int stepsPerFrame, StepWork work, int first
 
 void FrameLoop::stop()
 {
+    const bool wasRunning = running_;
     running_ = false;
     ++generation_;
     disarm();
+    if (wasRunning)
+        emit stepsDone();
 }
 
 void FrameLoop::finishFrameNow()
@@ -81,6 +84,7 @@ void FrameLoop::finishFrameNow()
     nextStep_ = 0;
     running_ = false;
     ++generation_;
+    emit stepsDone();
 }
 
 void FrameLoop::onTimeout()
@@ -110,13 +114,14 @@ void FrameLoop::onTimeout()
     StepWork work = work_; // the work may restart the loop with other work
     work(step);
     inStep_ = false;
-    if (!running_ || generation != generation_)
-        return;
-    const long long offset = stepOffsetMs(stepMs_, nextStep_);
-    deadline_ = frameStart_ + std::chrono::milliseconds(offset);
-    if (nextStep_ >= stepsPerFrame_)
-        nextStep_ = 0;
-    scheduleNext();
+    if (running_ && generation == generation_) {
+        const long long offset = stepOffsetMs(stepMs_, nextStep_);
+        deadline_ = frameStart_ + std::chrono::milliseconds(offset);
+        if (nextStep_ >= stepsPerFrame_)
+            nextStep_ = 0;
+        scheduleNext();
+    }
+    emit stepsDone();
 }
 
 void FrameLoop::scheduleNext()

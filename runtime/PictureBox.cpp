@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace vandrel {
 
@@ -179,10 +180,32 @@ QRegion PictureBox::staleRegion() const
     return unite(rects);
 }
 
+void PictureBox::yieldTo(const FrameLoop* loop)
+{
+    if (loop_)
+        disconnect(loop_, nullptr, this, nullptr);
+    loop_ = loop;
+    if (loop_)
+        connect(loop_, &FrameLoop::stepsDone, this, &PictureBox::loopStepped);
+}
+
 void PictureBox::requestPaint()
 {
-    const auto sinceLastPaint = Clock::now() - lastPaint_;
+    if (waitingForStep_)
+        return;
+    const auto now = Clock::now();
     const auto interval = refreshInterval();
+    if (loop_ && loop_->isRunning()) {
+        // In a step (no deadline then) the step's end decides; between steps
+        // the next one does, when it comes within a refresh.
+        const auto due = loop_->nextStepDue();
+        if (!due || *due - now <= interval) {
+            paceTimer_.stop();
+            waitingForStep_ = true;
+            return;
+        }
+    }
+    const auto sinceLastPaint = now - lastPaint_;
     if (sinceLastPaint >= interval) {
         paceTimer_.stop();
         paintDue(When::NextPass);
@@ -194,16 +217,13 @@ void PictureBox::requestPaint()
 
 void PictureBox::paceTimerFired()
 {
-    const auto due = loop_ && !deferred_ ? loop_->nextStepDue() : std::nullopt;
+    const auto due = loop_ ? loop_->nextStepDue() : std::nullopt;
     if (due) {
         // The loop may wake up to two milliseconds before its deadline.
         const auto needed = lastPaintCost_ + lastPaintCost_ / 2 + std::chrono::milliseconds(2);
-        const auto now = Clock::now();
-        if (*due > now && *due - now < needed) {
-            // Should the step change nothing, the paint comes just after it,
-            // whatever the following step's deadline: it waits once only.
-            deferred_ = true;
-            paceTimer_.start(std::chrono::ceil<std::chrono::milliseconds>(*due - now) + std::chrono::milliseconds(1));
+        if (*due - Clock::now() < needed) {
+            // The paint would delay the step: it comes right after it instead.
+            waitingForStep_ = true;
             return;
         }
     }
@@ -212,9 +232,21 @@ void PictureBox::paceTimerFired()
     paintDue(When::Now);
 }
 
+void PictureBox::loopStepped()
+{
+    if (!std::exchange(waitingForStep_, false))
+        return;
+    // A stopped loop may have stopped in the midst of a step's work, which is
+    // not the time to paint: the paint is then asked for the usual way.
+    if (loop_->isRunning() && Clock::now() - lastPaint_ >= refreshInterval()) {
+        paintDue(When::Now);
+        return;
+    }
+    requestPaint();
+}
+
 void PictureBox::paintDue(When when)
 {
-    deferred_ = false;
     drawOutdated();
     const QRegion stale = staleRegion();
     if (when == When::Now && isVisible()) {

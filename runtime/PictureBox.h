@@ -70,10 +70,14 @@ public:
     // The shortest time between two paints: one refresh of the box's screen.
     std::chrono::microseconds refreshInterval() const;
 
-    // A paint that would still be running when the loop's next step is due
-    // waits for that step: the step's changes then bring the paint about
-    // right after it. Steps stay on time; the paint is a step later at most.
-    void yieldTo(const FrameLoop* loop) { loop_ = loop; }
+    // While the loop steps more often than the screen refreshes, paints are
+    // made right after a step, in the step's own wake-up: the first step
+    // ending a refresh interval or more after the last paint brings it about.
+    // A paint then never needs a wake-up of its own nor delays a step, and
+    // shows the newest state. A paint the timer still makes (the loop idle or
+    // far from its next step) that would be running when the next step is
+    // due waits for that step. Steps stay on time; a paint is a step later at most.
+    void yieldTo(const FrameLoop* loop);
 
 signals:
     // A paint has finished; it took the given time (benchmarks count and time paints).
@@ -92,6 +96,7 @@ private:
     enum class When { Now, NextPass };
     void paintDue(When when);
     void paceTimerFired();
+    void loopStepped();
     QSize deviceSize() const;
     // Makes the scaler for the present picture and device sizes, if it changed.
     bool ensureScaler();
@@ -128,7 +133,7 @@ private:
     Clock::time_point lastPaint_{};
     Clock::duration lastPaintCost_{};
     const FrameLoop* loop_ = nullptr;
-    bool deferred_ = false; // the pending paint already waited for a step
+    bool waitingForStep_ = false; // a step's end brings the pending paint about
     std::function<std::vector<QRect>(QImage&)> drawer_;
     bool outdated_ = false; // the drawer has a newer state to draw
 };

@@ -1,4 +1,5 @@
 #include "FrameLoop.h"
+#include "OnScreen.h"
 #include "PictureBox.h"
 #include "Stage.h"
 
@@ -64,8 +65,14 @@ struct ShownBox {
     } recorder;
 };
 
-// The box as it shows on screen, in device pixels.
-QImage shown(PictureBox* box) { return box->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+// The box as it shows on screen, in device pixels: what its paints left in
+// the window, not a fresh paint of the whole box.
+QImage shown(PictureBox* box)
+{
+    QImage screen = onScreen(box);
+    EXPECT_FALSE(screen.isNull()) << "no raster backing store to read";
+    return screen;
+}
 
 } // namespace
 
@@ -329,5 +336,71 @@ TEST(PictureBox, ChangesJoiningAPendingPaintAllReachTheScreen)
         box->markChanged(std::span<const QRect>(places));
         shownBox.settle();
         EXPECT_EQ(shown(box), shown(ShownBox(scale, box->image().copy()).box)) << scale;
+    }
+}
+
+// A loop stepping faster than the screen refreshes carries the paints: each
+// comes at the end of a step, before the event loop runs anything else, so no
+// paint needs a wake-up of its own or can hold up a step. However the loop
+// stops, from inside a step or from outside while a paint waits for the next
+// step, the last change reaches the screen.
+TEST(PictureBox, AFastLoopCarriesThePaintsAndStoppingItNeverDropsTheLastChange)
+{
+    for (const bool stopInsideAStep : {true, false}) {
+        ShownBox shownBox(1.5, noisePicture(QSize(64, 48), 9));
+        PictureBox* box = shownBox.box;
+        vandrel::FrameLoop loop;
+        box->yieldTo(&loop);
+        // Set in each step and cleared by the event loop's next pass.
+        bool stepJustEnded = false;
+        int paints = 0;
+        int paintsBetweenSteps = 0;
+        QObject::connect(box, &PictureBox::painted, box, [&] {
+            ++paints;
+            paintsBetweenSteps += stepJustEnded ? 0 : 1;
+        });
+        int steps = 0;
+        bool changing = true;
+        const auto change = [&](const QRect& place, QColor colour) {
+            QPainter(&box->picture()).fillRect(place, colour);
+            box->markChanged(place);
+        };
+        loop.start(3, 1, [&](int) {
+            stepJustEnded = true;
+            QMetaObject::invokeMethod(box, [&] { stepJustEnded = false; }, Qt::QueuedConnection);
+            if (!changing)
+                return;
+            change(QRect(steps % 60, 20, 4, 4), QColor::fromRgb(quint32(steps * 977)));
+            ++steps;
+        });
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QEventLoop wait;
+        QTimer::singleShot(300, &wait, &QEventLoop::quit);
+        wait.exec();
+        changing = false;
+        const double ms = double(elapsed.elapsed());
+        const double interval = double(box->refreshInterval().count()) / 1000.0;
+        EXPECT_GE(paints, 2);
+        EXPECT_GT(steps, paints);
+        EXPECT_LE(paints, int(ms / interval) + 2);
+        EXPECT_EQ(paintsBetweenSteps, 0);
+
+        if (stopInsideAStep) {
+            // The way a game ends: its last step changes the picture, then stops the loop.
+            loop.start(3, 1, [&](int) {
+                change(QRect(20, 30, 8, 8), Qt::red);
+                loop.stop();
+            });
+        } else {
+            // Steps that change nothing, a change between two of them, and a
+            // stop before the step that would have carried its paint.
+            shownBox.settle();
+            change(QRect(20, 30, 8, 8), Qt::green);
+            loop.stop();
+        }
+        shownBox.settle();
+        EXPECT_FALSE(loop.isRunning());
+        EXPECT_EQ(shown(box), shown(ShownBox(1.5, box->image().copy()).box)) << stopInsideAStep;
     }
 }

@@ -1,5 +1,6 @@
 #include "AppGlobals.h"
 #include "FrameLoop.h"
+#include "OnScreen.h"
 #include "PictureBox.h"
 #include "Stage.h"
 #include "ZumpelSprites.h"
@@ -181,6 +182,10 @@ class ZumpelPresentation : public ZumpelWindow, public ::testing::WithParamInter
 TEST_P(ZumpelPresentation, ScreenAfterPlayingEqualsTheWholeFieldComposedAndScaled)
 {
     const double scale = GetParam();
+    // A window big enough to show the whole scaled stage; a window lays its
+    // stage out one to one, so the scale is set once the size has settled.
+    window->setFixedSize(QSize(640, 480) * scale);
+    QCoreApplication::processEvents();
     window->stage()->setScale(scale);
     auto* box = window->findChild<PictureBox*>(QStringLiteral("picDisplay"));
     ASSERT_TRUE(box);
@@ -201,7 +206,7 @@ TEST_P(ZumpelPresentation, ScreenAfterPlayingEqualsTheWholeFieldComposedAndScale
 
     // The screen shows the picture, every pixel an equal square.
     const QImage picture = window->playfield().convertToFormat(QImage::Format_RGB32);
-    const QImage screen = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage screen = onScreen(box);
     const QSize scaled(int(480 * scale), int(480 * scale));
     EXPECT_EQ(screen, picture.scaled(scaled, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     // The picture is the whole field composed afresh.
