@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 using vandrel::PictureBox;
 using vandrel::Stage;
@@ -72,6 +73,25 @@ QImage shown(PictureBox* box)
     QImage screen = onScreen(box);
     EXPECT_FALSE(screen.isNull()) << "no raster backing store to read";
     return screen;
+}
+
+// Lets the event loop run for 300 ms while a game, already started, steps
+// and changes the picture; then ends the changes and checks that the paints
+// were paced: fewer than the steps, yet some, and no more than one per refresh.
+void expectPacedPaints(const PictureBox* box, const int& steps, const int& paints,
+                       const std::function<void()>& stopChanging)
+{
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QEventLoop wait;
+    QTimer::singleShot(300, &wait, &QEventLoop::quit);
+    wait.exec();
+    stopChanging();
+    const double ms = double(elapsed.elapsed());
+    const double interval = double(box->refreshInterval().count()) / 1000.0;
+    EXPECT_GT(steps, paints);
+    EXPECT_GE(paints, 2);
+    EXPECT_LE(paints, int(ms / interval) + 2);
 }
 
 } // namespace
@@ -192,18 +212,8 @@ TEST(PictureBox, PaintsAtMostOncePerRefreshAndShowsTheNewestState)
         shownBox.box->markChanged(QRect(steps % 60, 0, 4, 4));
         ++steps;
     });
-    QElapsedTimer elapsed;
-    elapsed.start();
     stepper.start(2);
-    QEventLoop loop;
-    QTimer::singleShot(300, &loop, &QEventLoop::quit);
-    loop.exec();
-    stepper.stop();
-    const double ms = double(elapsed.elapsed());
-    const double interval = double(shownBox.box->refreshInterval().count()) / 1000.0;
-    EXPECT_GT(steps, paints);
-    EXPECT_GE(paints, 2);
-    EXPECT_LE(paints, int(ms / interval) + 2);
+    expectPacedPaints(shownBox.box, steps, paints, [&] { stepper.stop(); });
     shownBox.settle();
     ShownBox reference(1.0, shownBox.box->image().copy());
     EXPECT_EQ(shown(shownBox.box), shown(reference.box));
@@ -229,17 +239,7 @@ TEST(PictureBox, YieldingToAFrameLoopStillPacesAndNeverStarvesTheLastChange)
         shownBox.box->markChanged(QRect(steps % 60, 8, 4, 4));
         ++steps;
     });
-    QElapsedTimer elapsed;
-    elapsed.start();
-    QEventLoop wait;
-    QTimer::singleShot(300, &wait, &QEventLoop::quit);
-    wait.exec();
-    changing = false;
-    const double ms = double(elapsed.elapsed());
-    const double interval = double(shownBox.box->refreshInterval().count()) / 1000.0;
-    EXPECT_GT(steps, paints);
-    EXPECT_GE(paints, 2);
-    EXPECT_LE(paints, int(ms / interval) + 2);
+    expectPacedPaints(shownBox.box, steps, paints, [&] { changing = false; });
 
     // One more change between steps, then steps that change nothing.
     QPainter(&shownBox.box->picture()).fillRect(QRect(30, 30, 6, 6), Qt::red);
@@ -373,17 +373,7 @@ TEST(PictureBox, AFastLoopCarriesThePaintsAndStoppingItNeverDropsTheLastChange)
             change(QRect(steps % 60, 20, 4, 4), QColor::fromRgb(quint32(steps * 977)));
             ++steps;
         });
-        QElapsedTimer elapsed;
-        elapsed.start();
-        QEventLoop wait;
-        QTimer::singleShot(300, &wait, &QEventLoop::quit);
-        wait.exec();
-        changing = false;
-        const double ms = double(elapsed.elapsed());
-        const double interval = double(box->refreshInterval().count()) / 1000.0;
-        EXPECT_GE(paints, 2);
-        EXPECT_GT(steps, paints);
-        EXPECT_LE(paints, int(ms / interval) + 2);
+        expectPacedPaints(box, steps, paints, [&] { changing = false; });
         EXPECT_EQ(paintsBetweenSteps, 0);
 
         if (stopInsideAStep) {
