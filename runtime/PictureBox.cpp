@@ -110,7 +110,7 @@ void PictureBox::markChanged(std::span<const QRect> pictureRects)
     }
     if (paintRequested_) {
         // A paint is on its way: widen it, it will show this state too.
-        if (const std::vector<QRect> widgetRects = toWidget(changed); !widgetRects.empty())
+        if (const std::vector<QRect> widgetRects = toWidget(changed, devicePixelRatioF()); !widgetRects.empty())
             update(unite(widgetRects));
         return;
     }
@@ -153,9 +153,8 @@ void PictureBox::drawOutdated()
     markTilesOf(drawer_(image_));
 }
 
-std::vector<QRect> PictureBox::toWidget(std::span<const QRect> deviceRects) const
+std::vector<QRect> PictureBox::toWidget(std::span<const QRect> deviceRects, double ratio) const
 {
-    const double ratio = devicePixelRatioF();
     std::vector<QRect> widgetRects;
     widgetRects.reserve(deviceRects.size());
     for (const QRect& rect : deviceRects)
@@ -166,12 +165,12 @@ std::vector<QRect> PictureBox::toWidget(std::span<const QRect> deviceRects) cons
 
 QRegion PictureBox::staleRegion() const
 {
-    std::vector<QRect> rects = toWidget(staleRects());
+    const double ratio = devicePixelRatioF();
+    const std::vector<QRect> rects = toWidget(staleRects(), ratio);
     if (rects.empty())
         return {};
     // When a tile is a whole number of widget pixels, the banded device
     // rectangles map to banded widget ones, which a region takes as they are.
-    const double ratio = devicePixelRatioF();
     if (ratio == std::floor(ratio) && kTile % int(ratio) == 0) {
         QRegion region;
         region.setRects(rects.data(), int(rects.size()));
@@ -187,6 +186,9 @@ void PictureBox::yieldTo(const FrameLoop* loop)
     loop_ = loop;
     if (loop_)
         connect(loop_, &FrameLoop::stepsDone, this, &PictureBox::loopStepped);
+    // A paint waiting for the old loop's step would wait for ever.
+    if (std::exchange(waitingForStep_, false))
+        requestPaint();
 }
 
 void PictureBox::requestPaint()

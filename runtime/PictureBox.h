@@ -105,7 +105,7 @@ private:
     QRect toWidget(const QRect& deviceRect, double ratio) const;
     // The device pixels a rectangle of the widget covers, partly covered ones included.
     static QRect toDevice(const QRect& widgetRect, double ratio);
-    std::vector<QRect> toWidget(std::span<const QRect> deviceRects) const;
+    std::vector<QRect> toWidget(std::span<const QRect> deviceRects, double ratio) const;
     void markTiles(const QRect& deviceRect, QSize device);
     // Marks the tiles the picture rectangles reach; the device rectangles they are.
     std::vector<QRect> markTilesOf(std::span<const QRect> pictureRects);

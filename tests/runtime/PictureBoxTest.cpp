@@ -394,3 +394,22 @@ TEST(PictureBox, AFastLoopCarriesThePaintsAndStoppingItNeverDropsTheLastChange)
         EXPECT_EQ(shown(box), shown(ShownBox(1.5, box->image().copy()).box)) << stopInsideAStep;
     }
 }
+
+// A box that stops yielding to a loop while a paint waits for that loop's next
+// step must still paint: the loop's steps no longer reach it.
+TEST(PictureBox, LeavingALoopWhileAPaintWaitsForItsStepStillPaints)
+{
+    ShownBox shownBox(2.0, noisePicture(QSize(64, 48), 10));
+    PictureBox* box = shownBox.box;
+    vandrel::FrameLoop loop;
+    box->yieldTo(&loop);
+    loop.start(3, 1, [](int) {});
+    shownBox.settle();
+    QPainter(&box->picture()).fillRect(QRect(10, 10, 8, 8), Qt::magenta);
+    box->markChanged(QRect(10, 10, 8, 8));
+    box->yieldTo(nullptr);
+    shownBox.settle();
+    EXPECT_TRUE(loop.isRunning());
+    EXPECT_EQ(shown(box), shown(ShownBox(2.0, box->image().copy()).box));
+    loop.stop();
+}
