@@ -195,19 +195,19 @@ void PictureBox::requestPaint()
 {
     if (waitingForStep_)
         return;
-    const auto now = Clock::now();
+    const auto at = now();
     const auto interval = refreshInterval();
     if (loop_ && loop_->isRunning()) {
         // In a step (no deadline then) the step's end decides; between steps
         // the next one does, when it comes within a refresh.
         const auto due = loop_->nextStepDue();
-        if (!due || *due - now <= interval) {
+        if (!due || *due - at <= interval) {
             paceTimer_.stop();
             waitingForStep_ = true;
             return;
         }
     }
-    const auto sinceLastPaint = now - lastPaint_;
+    const auto sinceLastPaint = at - lastPaint_;
     if (sinceLastPaint >= interval) {
         paceTimer_.stop();
         paintDue(When::NextPass);
@@ -219,11 +219,17 @@ void PictureBox::requestPaint()
 
 void PictureBox::paceTimerFired()
 {
+    const auto at = now();
+    // By the box's own clock the refresh may not be over yet: wait out the rest.
+    if (const auto rest = refreshInterval() - (at - lastPaint_); rest > Clock::duration::zero()) {
+        paceTimer_.start(std::chrono::ceil<std::chrono::milliseconds>(rest));
+        return;
+    }
     const auto due = loop_ ? loop_->nextStepDue() : std::nullopt;
     if (due) {
         // The loop may wake up to two milliseconds before its deadline.
         const auto needed = lastPaintCost_ + lastPaintCost_ / 2 + std::chrono::milliseconds(2);
-        if (*due - Clock::now() < needed) {
+        if (*due - at < needed) {
             // The paint would delay the step: it comes right after it instead.
             waitingForStep_ = true;
             return;
@@ -240,7 +246,7 @@ void PictureBox::loopStepped()
         return;
     // A stopped loop may have stopped in the midst of a step's work, which is
     // not the time to paint: the paint is then asked for the usual way.
-    if (loop_->isRunning() && Clock::now() - lastPaint_ >= refreshInterval()) {
+    if (loop_->isRunning() && now() - lastPaint_ >= refreshInterval()) {
         paintDue(When::Now);
         return;
     }
@@ -302,8 +308,18 @@ std::vector<QRect> PictureBox::staleRects() const
     return rects;
 }
 
+void PictureBox::setClock(std::function<Clock::time_point()> clock, std::chrono::microseconds refreshInterval)
+{
+    clock_ = std::move(clock);
+    fixedRefresh_ = refreshInterval;
+}
+
+PictureBox::Clock::time_point PictureBox::now() const { return clock_ ? clock_() : Clock::now(); }
+
 std::chrono::microseconds PictureBox::refreshInterval() const
 {
+    if (fixedRefresh_.count() > 0)
+        return fixedRefresh_;
     const QScreen* screen = this->screen();
     double hz = screen ? screen->refreshRate() : 0;
     if (!(hz >= 20 && hz <= 500))
@@ -405,12 +421,10 @@ bool onWholeDevicePixels(const QRect& rect, double ratio)
 
 void PictureBox::paintEvent(QPaintEvent* event)
 {
-    const auto start = Clock::now();
+    const auto start = now();
     paintRequested_ = false;
     lastPaint_ = start;
     const bool scalable = ensureScaler();
-    std::fill(staleTiles_.begin(), staleTiles_.end(), 0);
-    staleBounds_ = QRect();
     QPainter painter(this);
     if (!scalable) {
         painter.fillRect(rect(), palette().window());
@@ -437,9 +451,55 @@ void PictureBox::paintEvent(QPaintEvent* event)
                                      part.height() / ratio),
                               piece);
         }
+        clearPaintedTiles(event->region(), ratio);
     }
-    lastPaintCost_ = Clock::now() - start;
+    lastPaintCost_ = now() - start;
     emit painted(std::chrono::duration<double, std::milli>(lastPaintCost_).count());
+    // A paint of another part of the box (an expose, a control hidden over
+    // it) leaves the changes waiting elsewhere stale: they come next.
+    if (!staleBounds_.isEmpty())
+        requestPaint();
+}
+
+void PictureBox::clearPaintedTiles(const QRegion& painted, double ratio)
+{
+    if (staleBounds_.isEmpty())
+        return;
+    const QSize device = deviceSize();
+    const auto lastTile = [](int deviceExtent) { return (deviceExtent - 1) / kTile; };
+    for (const QRect& rect : painted) {
+        // Only the device pixels the rectangle covers whole were surely written.
+        const int left = int(std::ceil(rect.left() * ratio));
+        const int top = int(std::ceil(rect.top() * ratio));
+        const int right = std::min(int(std::floor((rect.right() + 1) * ratio)), device.width()) - 1;
+        const int bottom = std::min(int(std::floor((rect.bottom() + 1) * ratio)), device.height()) - 1;
+        if (left > right || top > bottom)
+            continue;
+        // A tile is painted when all its pixels (clipped at the device's edge) are.
+        const int firstColumn = (left + kTile - 1) / kTile;
+        const int firstRow = (top + kTile - 1) / kTile;
+        const int lastColumn = right == device.width() - 1 ? lastTile(device.width()) : (right + 1) / kTile - 1;
+        const int lastRow = bottom == device.height() - 1 ? lastTile(device.height()) : (bottom + 1) / kTile - 1;
+        for (int row = std::max(firstRow, staleBounds_.top()); row <= std::min(lastRow, staleBounds_.bottom()); ++row) {
+            const int from = std::max(firstColumn, staleBounds_.left());
+            const int to = std::min(lastColumn, staleBounds_.right());
+            if (from <= to)
+                std::fill_n(staleTiles_.begin() + row * tileColumns_ + from, to - from + 1, 0);
+        }
+    }
+    int left = tileColumns_, top = tileRows_, right = -1, bottom = -1;
+    for (int row = staleBounds_.top(); row <= staleBounds_.bottom(); ++row) {
+        const unsigned char* tiles = staleTiles_.data() + row * tileColumns_;
+        for (int column = staleBounds_.left(); column <= staleBounds_.right(); ++column) {
+            if (!tiles[column])
+                continue;
+            left = std::min(left, column);
+            right = std::max(right, column);
+            top = std::min(top, row);
+            bottom = row;
+        }
+    }
+    staleBounds_ = right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 } // namespace vandrel

@@ -69,6 +69,11 @@ public:
 
     // The shortest time between two paints: one refresh of the box's screen.
     std::chrono::microseconds refreshInterval() const;
+    // Tests pace the box by a clock of their own and a fixed refresh interval
+    // (none: the screen's), so what they check does not hang on the machine's speed.
+    // A box yielding to a frame loop keeps the steady clock the loop runs on.
+    void setClock(std::function<std::chrono::steady_clock::time_point()> clock,
+                  std::chrono::microseconds refreshInterval = {});
 
     // While the loop steps more often than the screen refreshes, paints are
     // made right after a step, in the step's own wake-up: the first step
@@ -90,7 +95,10 @@ protected:
 private:
     using Clock = std::chrono::steady_clock;
 
+    Clock::time_point now() const;
     void requestPaint();
+    // Clears the stale tiles a paint of that region wrote whole.
+    void clearPaintedTiles(const QRegion& painted, double ratio);
     // Draws what is outdated and paints the stale tiles: at once, or with the
     // event loop's next pass, so that changes made until then join in.
     enum class When { Now, NextPass };
@@ -134,6 +142,8 @@ private:
     Clock::duration lastPaintCost_{};
     const FrameLoop* loop_ = nullptr;
     bool waitingForStep_ = false; // a step's end brings the pending paint about
+    std::function<Clock::time_point()> clock_;
+    std::chrono::microseconds fixedRefresh_{};
     std::function<std::vector<QRect>(QImage&)> drawer_;
     bool outdated_ = false; // the drawer has a newer state to draw
 };

@@ -3,6 +3,7 @@
 #include "PictureBox.h"
 #include "Stage.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPaintEvent>
@@ -75,23 +76,61 @@ QImage shown(PictureBox* box)
     return screen;
 }
 
-// Lets the event loop run for 300 ms while a game, already started, steps
-// and changes the picture; then ends the changes and checks that the paints
-// were paced: fewer than the steps, yet some, and no more than one per refresh.
+// Lets a game, already started, step until it has made 120 steps changing
+// the picture; then ends the changes and checks that the paints were paced:
+// fewer than the steps, yet some, and no more than one per refresh. The steps
+// are counted, not timed: a loaded machine only takes longer.
 void expectPacedPaints(const PictureBox* box, const int& steps, const int& paints,
                        const std::function<void()>& stopChanging)
 {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    QEventLoop wait;
-    QTimer::singleShot(300, &wait, &QEventLoop::quit);
-    wait.exec();
+    const auto start = std::chrono::steady_clock::now();
+    QElapsedTimer limit;
+    limit.start();
+    while (steps < 120 && limit.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     stopChanging();
-    const double ms = double(elapsed.elapsed());
+    ASSERT_GE(steps, 120) << "the loop stopped stepping";
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const double interval = double(box->refreshInterval().count()) / 1000.0;
     EXPECT_GT(steps, paints);
     EXPECT_GE(paints, 2);
     EXPECT_LE(paints, int(ms / interval) + 2);
+}
+
+// A clock the test moves by hand, and the refresh interval it paces with.
+constexpr std::chrono::milliseconds kRefresh(16);
+struct ManualClock {
+    std::chrono::steady_clock::time_point at = std::chrono::steady_clock::now();
+    void attach(PictureBox* box) { box->setClock([this] { return at; }, kRefresh); }
+};
+
+// Steps a game by hand, 2 ms of the manual clock each, letting the event loop
+// run after each; records the clock's time at every paint.
+std::vector<std::chrono::steady_clock::time_point> stepByHand(PictureBox* box, ManualClock& clock, int steps,
+                                                              const std::function<void(int)>& step)
+{
+    std::vector<std::chrono::steady_clock::time_point> paints;
+    const QMetaObject::Connection counting =
+        QObject::connect(box, &PictureBox::painted, box, [&] { paints.push_back(clock.at); });
+    for (int n = 0; n < steps; ++n) {
+        clock.at += std::chrono::milliseconds(2);
+        step(n);
+        QCoreApplication::processEvents();
+    }
+    QObject::disconnect(counting);
+    return paints;
+}
+
+// Paints were a refresh apart at least, and none came later than the first
+// step after its refresh was over.
+void expectOnePaintPerRefresh(const std::vector<std::chrono::steady_clock::time_point>& paints, int steps)
+{
+    ASSERT_FALSE(paints.empty());
+    for (std::size_t i = 1; i < paints.size(); ++i) {
+        EXPECT_GE(paints[i] - paints[i - 1], kRefresh) << "paint " << i;
+        EXPECT_LE(paints[i] - paints[i - 1], kRefresh + std::chrono::milliseconds(2)) << "paint " << i;
+    }
+    EXPECT_GE(int(paints.size()), steps * 2 / int(kRefresh.count()));
 }
 
 } // namespace
@@ -202,18 +241,14 @@ TEST(PictureBox, RepaintsOnlyAroundTheChangedRectangle)
 TEST(PictureBox, PaintsAtMostOncePerRefreshAndShowsTheNewestState)
 {
     ShownBox shownBox(1.0, noisePicture(QSize(64, 48), 4));
-    int paints = 0;
-    QObject::connect(shownBox.box, &PictureBox::painted, shownBox.box, [&] { ++paints; });
-    QTimer stepper;
-    stepper.setTimerType(Qt::PreciseTimer);
-    int steps = 0;
-    QObject::connect(&stepper, &QTimer::timeout, [&] {
-        QPainter(&shownBox.box->picture()).fillRect(QRect(steps % 60, 0, 4, 4), QColor::fromRgb(quint32(steps * 977)));
-        shownBox.box->markChanged(QRect(steps % 60, 0, 4, 4));
-        ++steps;
+    ManualClock clock;
+    clock.attach(shownBox.box);
+    const auto paints = stepByHand(shownBox.box, clock, 150, [&](int step) {
+        QPainter(&shownBox.box->picture()).fillRect(QRect(step % 60, 0, 4, 4), QColor::fromRgb(quint32(step * 977)));
+        shownBox.box->markChanged(QRect(step % 60, 0, 4, 4));
     });
-    stepper.start(2);
-    expectPacedPaints(shownBox.box, steps, paints, [&] { stepper.stop(); });
+    expectOnePaintPerRefresh(paints, 150);
+    clock.at += kRefresh;
     shownBox.settle();
     ShownBox reference(1.0, shownBox.box->image().copy());
     EXPECT_EQ(shown(shownBox.box), shown(reference.box));
@@ -278,21 +313,15 @@ TEST(PictureBox, ADrawerRunsOncePerPaintAndTheScreenShowsTheNewestState)
         drawn = state;
         return changed;
     });
-    int paints = 0;
-    QObject::connect(box, &PictureBox::painted, box, [&] { ++paints; });
-    QTimer stepper;
-    stepper.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&stepper, &QTimer::timeout, [&] {
+    ManualClock clock;
+    clock.attach(box);
+    const auto paints = stepByHand(box, clock, 150, [&](int) {
         ++state;
         box->markOutdated();
     });
-    stepper.start(2);
-    QEventLoop loop;
-    QTimer::singleShot(300, &loop, &QEventLoop::quit);
-    loop.exec();
-    stepper.stop();
-    EXPECT_GE(paints, 2);
-    EXPECT_LT(draws, state / 2);
+    expectOnePaintPerRefresh(paints, 150);
+    EXPECT_LE(draws, int(paints.size()) + 1);
+    clock.at += kRefresh;
     shownBox.settle();
     EXPECT_EQ(drawn, state);
     ShownBox reference(2.25, box->image().copy());
@@ -300,10 +329,12 @@ TEST(PictureBox, ADrawerRunsOncePerPaintAndTheScreenShowsTheNewestState)
 
     // Two steps at once after a quiet while: the first asks for a paint at
     // once, the second comes before that paint and must be in it.
+    clock.at += kRefresh;
     ++state;
     box->markOutdated();
     ++state;
     box->markOutdated();
+    clock.at += kRefresh;
     shownBox.settle();
     EXPECT_EQ(drawn, state);
     EXPECT_EQ(shown(box), shown(ShownBox(2.25, box->image().copy()).box));
@@ -312,6 +343,7 @@ TEST(PictureBox, ADrawerRunsOncePerPaintAndTheScreenShowsTheNewestState)
     ++state;
     box->drawNow();
     EXPECT_EQ(drawn, state);
+    clock.at += kRefresh;
     shownBox.settle();
     EXPECT_EQ(shown(box), shown(ShownBox(2.25, box->image().copy()).box));
 }
@@ -412,4 +444,35 @@ TEST(PictureBox, LeavingALoopWhileAPaintWaitsForItsStepStillPaints)
     EXPECT_TRUE(loop.isRunning());
     EXPECT_EQ(shown(box), shown(ShownBox(2.0, box->image().copy()).box));
     loop.stop();
+}
+
+// A paint of one part of the box (an expose, a control hidden or shown over
+// it) must not drop a change waiting for the next refresh elsewhere in it:
+// every stale place reaches the screen, at whole and fractional scales.
+TEST(PictureBox, APartialPaintNeverDropsAChangeWaitingElsewhere)
+{
+    for (const double scale : {1.0, 2.0, 1.5}) {
+        ShownBox shownBox(scale, noisePicture(QSize(64, 48), 11));
+        PictureBox* box = shownBox.box;
+        // The clock stands still until the end: the second change waits for the next refresh.
+        ManualClock clock;
+        clock.attach(box);
+        auto* cover = new QWidget(&shownBox.stage);
+        cover->setAutoFillBackground(true);
+        shownBox.stage.place(cover, QRect(4, 4, 20, 10));
+        cover->show();
+        shownBox.settle();
+
+        box->picture() = noisePicture(QSize(64, 48), 12);
+        box->markAllChanged();
+        QCoreApplication::processEvents(); // the first change paints at once
+        box->picture() = noisePicture(QSize(64, 48), 13);
+        box->markAllChanged();
+        // Only the part the cover leaves is painted before the waiting change.
+        cover->hide();
+        QCoreApplication::processEvents();
+        clock.at += kRefresh;
+        shownBox.settle();
+        EXPECT_EQ(shown(box), shown(ShownBox(scale, box->image().copy()).box)) << scale;
+    }
 }
