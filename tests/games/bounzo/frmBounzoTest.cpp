@@ -2,6 +2,8 @@
 #include "BounzoSprites.h"
 #include "FrameLoop.h"
 #include "MakeBall.h"
+#include "PictureBox.h"
+#include "ScreenShows.h"
 #include "GameHost.h"
 #include "SharedPictures.h"
 #include "Stage.h"
@@ -425,3 +427,33 @@ TEST_F(BounzoWindow, ExitEndsTheProgram)
 }
 
 } // namespace
+
+// "Continue" lies over the court and hides as the serve is drawn. A paint
+// of its place must not drop the serve when that waits for the next refresh
+// (a paint of the court came just before, as the press's animation may make
+// one): what the screen shows is the court's picture, the lost round's fire
+// gone.
+TEST_F(BounzoWindow, ContinuePressedThroughAccessibilityLeavesNoStalePieceOnScreen)
+{
+    auto* court = window->findChild<PictureBox*>(QStringLiteral("picDisplay"));
+    ASSERT_TRUE(court);
+    QAccessibleInterface* continueButton = QAccessible::queryAccessibleInterface(cont);
+    ASSERT_TRUE(continueButton && continueButton->actionInterface());
+    click(cont);
+    ASSERT_TRUE(waitForFrames(3));
+    window->game().editBall() = makeBall(60, 316, 1, 1, BallColour::Blue);
+    ASSERT_TRUE(waitForStop());
+    ASSERT_TRUE(cont->isVisible());
+
+    // The court's clock stands still over the press, so the serve waits.
+    const auto still = std::chrono::steady_clock::now();
+    court->setClock([still] { return still; });
+    court->repaint();
+    continueButton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameLoop().isRunning(); }, 5000));
+    court->setClock({});
+    ASSERT_TRUE(waitForFrames(3));
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(paused->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(screenShowsPicture(court)); }, 2000)) << screenShowsPicture(court);
+}

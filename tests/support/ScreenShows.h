@@ -1,0 +1,72 @@
+#pragma once
+
+#include "OnScreen.h"
+#include "PictureBox.h"
+#include "PixelScaler.h"
+
+#include <QRegion>
+#include <gtest/gtest.h>
+
+// The part of a widget that other widgets lie over, in its own pixels: its
+// visible descendants, and the visible widgets stacked above it (a later
+// child of a common ancestor, as QObject::children() keeps the stacking).
+inline QRegion coveredParts(const QWidget* widget)
+{
+    QRegion covered;
+    const QWidget* window = widget->window();
+    for (const QWidget* other : window->findChildren<const QWidget*>()) {
+        if (other == widget || !other->isVisible() || other->isAncestorOf(widget))
+            continue;
+        bool above = widget->isAncestorOf(other);
+        if (!above) {
+            // The children of the nearest common ancestor that hold each.
+            const QWidget* otherSide = other;
+            while (otherSide->parentWidget() && !otherSide->parentWidget()->isAncestorOf(widget))
+                otherSide = otherSide->parentWidget();
+            const QWidget* common = otherSide->parentWidget();
+            if (!common)
+                continue;
+            const QWidget* widgetSide = widget;
+            while (widgetSide->parentWidget() != common)
+                widgetSide = widgetSide->parentWidget();
+            const QObjectList& order = common->children();
+            above = order.indexOf(otherSide) > order.indexOf(widgetSide);
+        }
+        if (above)
+            covered += QRect(other->mapTo(window, QPoint(0, 0)) - widget->mapTo(window, QPoint(0, 0)), other->size());
+    }
+    return covered & widget->rect();
+}
+
+// Whether the screen shows a picture box's picture, scaled to its device
+// pixels, wherever no other widget lies over the box: what its paints left in
+// the window, so a change that never reached the screen shows up here.
+inline testing::AssertionResult screenShowsPicture(const vandrel::PictureBox* box)
+{
+    const QImage screen = onScreen(box);
+    if (screen.isNull())
+        return testing::AssertionFailure() << "no raster backing store to read";
+    const QImage picture = box->image().convertToFormat(QImage::Format_RGB32);
+    QImage expected(screen.size(), QImage::Format_RGB32);
+    vandrel::PixelScaler(picture.size(), expected.size())
+        .scale(picture, expected.rect(), reinterpret_cast<QRgb*>(expected.bits()),
+               expected.bytesPerLine() / qsizetype(sizeof(QRgb)));
+    const double ratio = box->devicePixelRatioF();
+    QRegion covered;
+    for (const QRect& rect : coveredParts(box))
+        covered += QRect(QPointF(rect.left() * ratio, rect.top() * ratio).toPoint() - QPoint(1, 1),
+                         QSizeF(rect.width() * ratio, rect.height() * ratio).toSize() + QSize(2, 2));
+    int wrong = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x)
+            if (screen.pixel(x, y) != expected.pixel(x, y) && !covered.contains(QPoint(x, y))) {
+                if (wrong++ == 0)
+                    first = QPoint(x, y);
+            }
+    if (wrong == 0)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << wrong << " device pixels of " << box->objectName().toStdString()
+                                       << " differ from its picture, the first at (" << first.x() << ", " << first.y()
+                                       << ")";
+}
