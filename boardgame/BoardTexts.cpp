@@ -38,6 +38,12 @@ std::string DefaultPlayerName(int player, int language)
     return std::string(kDefaultNamePrefix[language == kCroatian ? kCroatian : kEnglish]) + std::to_string(player);
 }
 
+std::string TokenName(int player, int language)
+{
+    const TokenNameParts& parts = kTokenName[language == kCroatian ? kCroatian : kEnglish];
+    return std::string(parts.before) + std::to_string(player) + std::string(parts.after);
+}
+
 std::string LocaleLanguageNameOf(std::string_view localeName)
 {
     if (localeName.empty())

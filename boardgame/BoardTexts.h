@@ -192,6 +192,17 @@ constexpr std::string_view text(std::string_view control, int language)
 // "Player 1", "Igrač 3": the name box text before the user types one.
 std::string DefaultPlayerName(int player, int language);
 
+// What assistive tools call a player's token: the text around the player's number.
+struct TokenNameParts {
+    std::string_view before;
+    std::string_view after;
+};
+inline constexpr std::array<TokenNameParts, kLanguageCount> kTokenName = {
+    TokenNameParts{"Player ", "'s token"}, TokenNameParts{"Figura igrača ", ""}};
+
+// "Player 2's token", "Figura igrača 2".
+std::string TokenName(int player, int language);
+
 // The English name of the language of the user's locale, taken from the environment
 // (LC_ALL, then LC_MESSAGES, then LANG; the first one set and not empty), for example
 // "Croatian" for "hr_HR.UTF-8". Empty when no variable is set or the locale names no

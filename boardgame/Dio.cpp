@@ -1,13 +1,13 @@
 #include "Dio.h"
 
 #include "BoardTexts.h"
+#include "PanelButton.h"
 #include "Rounding.h"
 #include "Surfaces.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 
 namespace vandrel::board {
 
@@ -86,13 +86,10 @@ Dio::Dio(QWidget* parent) : QWidget(parent), backColor_(defaultBackColor()), fon
     card->setFill(backColor_);
     shape_ = card;
 
-    pictureButton_ = new QPushButton(this);
+    pictureButton_ = new PanelButton(this);
     pictureButton_->setObjectName(QStringLiteral("Slika_ID1"));
     pictureButton_->setGeometry(TwipRect(120, 120, 320, 315));
-    connect(pictureButton_, &QPushButton::clicked, this, [this] {
-        if (clickable_)
-            emit Click();
-    });
+    connect(pictureButton_, &PanelButton::pressedWhileUsable, this, &Dio::Click);
 
     nameLabel_ = MakeLabel(this, QStringLiteral("Ime"), TwipRect(525, 180, 1095, 255), kDefaultName);
     capitalLabel_ = MakeLabel(this, QStringLiteral("kapital_l"), TwipRect(525, 650, 1215, 255), kDefaultCapital);
@@ -127,6 +124,7 @@ void Dio::setForeColor(const QColor& colour)
 void Dio::SetEnabled(bool enabled)
 {
     clickable_ = enabled;
+    pictureButton_->setUsable(enabled);
     emit PropertyChanged(QStringLiteral("Enabled"));
 }
 

@@ -10,15 +10,17 @@
 #include <QWidget>
 
 class QLabel;
-class QPushButton;
 
 namespace vandrel::board {
+
+class PanelButton;
 
 // A player's panel on the board: a rounded card in the player's colour with his
 // picture button, name, total capital and jail mark. Pressing the picture button
 // is how a player opens his business menu, so the panel raises Click for it, but
 // only while its own Enabled property is true. That property is not the widget's
-// enabled state: a panel that may not be clicked still looks as usual.
+// enabled state: a panel that may not be clicked still looks as usual (assistive
+// tools hear that its button is unavailable).
 class Dio : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QColor BackColor READ BackColor WRITE setBackColor)
@@ -109,7 +111,7 @@ private:
     void updateButtonAccessibleName();
 
     QWidget* shape_ = nullptr;
-    QPushButton* pictureButton_ = nullptr;
+    PanelButton* pictureButton_ = nullptr;
     QLabel* nameLabel_ = nullptr;
     QLabel* capitalLabel_ = nullptr;
     QLabel* jailLabel_ = nullptr;

@@ -82,7 +82,7 @@ ctrl_SkinableButton* skinButton(QWidget* parent, const QString& name, QRect plac
 {
     auto* button = new ctrl_SkinableButton(parent);
     button->setObjectName(name);
-    // The board is played with the keyboard too: Tab reaches its buttons, Space presses them.
+    // The board is played with the keyboard too: Tab reaches its buttons, Space or Return presses them.
     button->setFocusPolicy(Qt::StrongFocus);
     button->setGeometry(place);
     if (!caption.isEmpty())
@@ -131,6 +131,15 @@ QGroupBox* frame(QWidget* parent, const QString& name, QRect place)
     box->setGeometry(place);
     box->setFont(tahoma(8.25));
     return box;
+}
+
+// Where a frame's cells go. A label straight inside a group box that shows no
+// text is read by its frame's title; on this layer an empty cell reads empty.
+QWidget* cellLayer(QGroupBox* box)
+{
+    auto* layer = new QWidget(box);
+    layer->setGeometry(0, 0, box->width(), box->height());
+    return layer;
 }
 
 } // namespace
@@ -332,7 +341,7 @@ void frmTervana::buildPlayers()
         Picture1_[std::size_t(p)] = panel;
         auto* token = new Igrac(this);
         token->setObjectName(QStringLiteral("Igracx(%1)").arg(p - 1));
-        token->setAccessibleName(QStringLiteral("Player %1's token").arg(p));
+        token->setAccessibleName(qs(TokenName(p, state_.Language)));
         token->setPicture(QPixmap::fromImage(pictures_[QStringLiteral("token_%1").arg(p)]));
         Igracx_[std::size_t(p - 1)] = token;
     }
@@ -420,20 +429,22 @@ void frmTervana::buildInfoCards()
     country.owner = cell(country.card, QStringLiteral("Vlasnik_ID"), twipRect(1560, 90, 300, 300));
     country.mortgage = cell(country.card, QStringLiteral("Hipoteka_ID"), twipRect(1560, 450, 300, 300));
     QGroupBox* costs = frame(country.card, QStringLiteral("Frame2"), twipRect(100, 1030, 1815, 1215));
+    QWidget* costCells = cellLayer(costs);
     const std::array<const char*, 3> costCaptions = {"Label2(0)", "Label2(1)", "Label2(2)"};
     const std::array<const char*, 3> costValues = {"Teren_v", "Kuca_v", "Hotel_v"};
     for (std::size_t row = 0; row < 3; ++row) {
         const int y = 360 + 240 * int(row);
-        cell(costs, QString::fromLatin1(costCaptions[row]), twipRect(120, y, 855, 255));
-        countryFigures_[row] = cell(costs, QString::fromLatin1(costValues[row]), twipRect(960, y, 735, 255));
+        cell(costCells, QString::fromLatin1(costCaptions[row]), twipRect(120, y, 855, 255));
+        countryFigures_[row] = cell(costCells, QString::fromLatin1(costValues[row]), twipRect(960, y, 735, 255));
     }
     QGroupBox* rents = frame(country.card, QStringLiteral("Frame3"), twipRect(2000, 80, 2055, 2175));
+    QWidget* rentCells = cellLayer(rents);
     const std::array<const char*, 7> rentCaptions = {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9"};
     const std::array<const char*, 7> rentValues = {"Teren_r", "Grupa_r", "Kuca1_r", "Kuca2_r", "Kuca3_r", "Kuca4_r", "Hotel_r"};
     for (std::size_t row = 0; row < 7; ++row) {
         const int y = 360 + 240 * int(row);
-        cell(rents, QString::fromLatin1(rentCaptions[row]), twipRect(120, y, 975, 255));
-        countryFigures_[3 + row] = cell(rents, QString::fromLatin1(rentValues[row]), twipRect(1080, y, 855, 255));
+        cell(rentCells, QString::fromLatin1(rentCaptions[row]), twipRect(120, y, 975, 255));
+        countryFigures_[3 + row] = cell(rentCells, QString::fromLatin1(rentValues[row]), twipRect(1080, y, 855, 255));
     }
 
     // The facility card: its figures are the same for every facility.
@@ -444,7 +455,8 @@ void frmTervana::buildInfoCards()
     facility.mortgage = cell(facility.card, QStringLiteral("Hipoteka_SR"), twipRect(1800, 480, 300, 300));
     cell(facility.card, QStringLiteral("Label2(3)"), twipRect(2220, 120, 1095, 255));
     cell(facility.card, QStringLiteral("Label2(4)"), twipRect(2820, 480, 495, 255))->setText(QStringLiteral("  200"));
-    QGroupBox* facilityRents = frame(facility.card, QStringLiteral("Frame4"), twipRect(120, 905, 2775, 1335));
+    QWidget* facilityRents =
+        cellLayer(frame(facility.card, QStringLiteral("Frame4"), twipRect(120, 905, 2775, 1335)));
     label(facilityRents, QStringLiteral("Label2(5)"), twipRect(120, 300, 2500, 255));
     const std::array<std::pair<int, int>, 4> pairs = {{{6, 10}, {7, 12}, {8, 13}, {9, 14}}};
     for (std::size_t i = 0; i < pairs.size(); ++i) {
@@ -735,6 +747,8 @@ void frmTervana::applyTexts()
         }
     }
     Posao_podloga_->setAccessibleName(qs(text("t1", language)));
+    for (int p = 1; p <= 4; ++p)
+        Igracx_[std::size_t(p - 1)]->setAccessibleName(qs(TokenName(p, language)));
     for (const auto& [field, flag] : Zastava_) {
         flag->setToolTip(qs(FieldName(field, language)));
         flag->setAccessibleName(qs(FieldName(field, language)).trimmed());
@@ -859,6 +873,8 @@ void frmTervana::showBusinessMenu(const BusinessMenuContent& content)
 {
     if (content.player >= 1 && content.player <= 4)
         Vlasnik_p_->setPixmap(playerPicture(content.player));
+    // The picture stands for the player whose menu it is.
+    Vlasnik_p_->setAccessibleName(qs(content.name).trimmed());
     Ime_l_->setText(qs(content.name));
     Gotovina_l_->setText(qs(content.cash));
     Dug_l_->setText(qs(content.debt));

@@ -6,6 +6,7 @@
 #include "Surfaces.h"
 
 #include <QBitmap>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -35,7 +36,8 @@ ctrl_SkinableButton::Geometry ctrl_SkinableButton::faceGeometry(double width)
 ctrl_SkinableButton::ctrl_SkinableButton(QWidget* parent) : QAbstractButton(parent)
 {
     setText(kDefaultCaption);
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the button; a click leaves the focus where the game keeps it.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_TranslucentBackground);
     QFont captionFont(QStringLiteral("Tahoma"));
     captionFont.setPointSizeF(8.25);
@@ -158,8 +160,23 @@ void ctrl_SkinableButton::ApplyEnabled()
     }
 }
 
+bool ctrl_SkinableButton::shownInWindow() const
+{
+    for (const QWidget* widget = this; widget && !widget->isWindow(); widget = widget->parentWidget()) {
+        if (widget->isHidden())
+            return false;
+    }
+    return true;
+}
+
 void ctrl_SkinableButton::runClick()
 {
+    // An accessibility tool can press a button the player cannot see or use.
+    if (!isEnabled() || !shownInWindow()) {
+        if (pressedFace_)
+            Refresh();
+        return;
+    }
     QPointer<ctrl_SkinableButton> self(this);
     const bool wasEnabled = m_Enabled;
     // The board game keeps a button greyed and deaf while its handler runs.
@@ -192,6 +209,52 @@ void ctrl_SkinableButton::mouseReleaseEvent(QMouseEvent* event)
     runClick();
 }
 
+void ctrl_SkinableButton::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+        // Like the mouse: the face goes down on the press, Click comes with the release.
+        if (!event->isAutoRepeat()) {
+            spaceHeld_ = true;
+            DrawFace(kDownFace);
+        }
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        if (!event->isAutoRepeat())
+            runClick();
+        return;
+    default:
+        event->ignore();
+    }
+}
+
+void ctrl_SkinableButton::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Space && event->key() != Qt::Key_Select) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat() || !spaceHeld_)
+        return;
+    spaceHeld_ = false;
+    runClick();
+}
+
+void ctrl_SkinableButton::focusOutEvent(QFocusEvent* event)
+{
+    // Space held while the focus moves on: the press is let go without a Click.
+    if (spaceHeld_) {
+        spaceHeld_ = false;
+        Refresh();
+    }
+    QAbstractButton::focusOutEvent(event);
+}
+
 void ctrl_SkinableButton::resizeEvent(QResizeEvent* event)
 {
     QAbstractButton::resizeEvent(event);
@@ -215,11 +278,30 @@ void ctrl_SkinableButton::paintEvent(QPaintEvent*)
     const QRectF captionRect(0, captionTop_ * scale, width(), height() - captionTop_ * scale);
     painter.setPen(isEnabled() ? QColor(Qt::black) : palette().color(QPalette::Disabled, QPalette::WindowText));
     painter.drawText(captionRect, Qt::AlignHCenter | Qt::AlignTop, text());
-    // Only windows that let a skinned button take the focus (the board game) show it.
-    if (hasFocus()) {
-        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-        painter.drawRect(QRectF(4, 3 * scale, width() - 9, height() - 7 * scale));
-    }
+    if (hasFocus())
+        paintFocusMark(painter, scale);
+}
+
+void ctrl_SkinableButton::paintFocusMark(QPainter& painter, double scale) const
+{
+    // A dotted ring three pixels inside the bar, rounded like it, following the
+    // face down when pressed. The bar spans the face but its last two columns
+    // (the shadow), 22 pixels high, with half-circle ends.
+    constexpr double kInset = 3;
+    constexpr double kBarHeight = 22;
+    const double shift = captionTop_ - kUpFace.captionTop;
+    const QRectF ring(kInset + shift, kInset + shift, face_.width() - 2 - 2 * kInset, kBarHeight - 2 * kInset);
+    const double radius = ring.height() / 2;
+    // Whole device pixels keep the dots crisp at any scale.
+    const double penWidth = qMax(1.0, std::floor(scale));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor(48, 48, 56), penWidth, Qt::DotLine, Qt::FlatCap));
+    const QRectF device(ring.x() * scale + penWidth / 2, ring.y() * scale + penWidth / 2,
+                        ring.width() * scale - penWidth, ring.height() * scale - penWidth);
+    painter.drawRoundedRect(device, radius * scale, radius * scale);
+    painter.restore();
 }
 
 ctrl_SkinableButton* makeButton(Stage* stage, const QString& objectName, const QString& caption, const QRect& place,

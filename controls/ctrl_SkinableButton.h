@@ -10,7 +10,9 @@ namespace vandrel {
 // The pack's push button: a rounded silver bar drawn from the skin strip,
 // 24 pixels high, stretched by repeating its middle piece. Magenta parts of
 // the face are see-through and let the mouse through to what lies beneath.
-// Raises Click when the left button is released, even off the button.
+// Raises Click when the left button is released, even off the button. Tab
+// reaches it; Space (on release), Return and Enter press it. Every other key
+// goes on to the window, so a focused button never takes a game's key.
 class ctrl_SkinableButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -61,6 +63,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
     void changeEvent(QEvent* event) override;
 
@@ -78,11 +83,15 @@ private:
     void ApplyEnabled();
     void runClick();
     void updateMask();
+    // Not hidden itself nor inside a hidden panel (the window's own state aside).
+    bool shownInWindow() const;
+    void paintFocusMark(QPainter& painter, double scale) const;
 
     bool m_Enabled = true;
     int indb_ = 0;
     int captionTop_ = kUpFace.captionTop;
     bool pressedFace_ = false;
+    bool spaceHeld_ = false;
     QImage face_;
 };
 

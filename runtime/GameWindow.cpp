@@ -2,6 +2,7 @@
 
 #include "AppGlobals.h"
 #include "GameHost.h"
+#include "GameKeys.h"
 #include "Stage.h"
 
 #include <QCloseEvent>
@@ -44,16 +45,62 @@ bool GameWindow::launcherPenguin()
 int GameWindow::keyCode(const QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Escape:
-        return 27;
-    case Qt::Key_K:
-    case Qt::Key_L:
-    case Qt::Key_W:
-    case Qt::Key_S:
-        return event->key();
-    default:
-        return 0;
+    case Qt::Key_Escape: return kKeyEsc;
+    case Qt::Key_K: return kKeyK;
+    case Qt::Key_L: return kKeyL;
+    case Qt::Key_W: return kKeyW;
+    case Qt::Key_S: return kKeyS;
+    default: return 0;
     }
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event)
+{
+    const int key = keyCode(event);
+    if (key == kKeyEsc) {
+        if (!event->isAutoRepeat())
+            pauseKeyDown();
+        return;
+    }
+    if (key != 0) {
+        gameKeyDown(key);
+        return;
+    }
+    otherKeyDown();
+    QWidget::keyPressEvent(event);
+}
+
+void GameWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    const int key = keyCode(event);
+    // A held key repeats as release-press pairs; only the real release lets go.
+    if (key == 0 || key == kKeyEsc || event->isAutoRepeat()) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    gameKeyUp(key);
+}
+
+void GameWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if ((event->type() == QEvent::ActivationChange && !isActiveWindow())
+        || (event->type() == QEvent::WindowStateChange && isMinimized()))
+        playerLeft();
+}
+
+void GameWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    playerLeft();
+}
+
+void GameWindow::playerLeft()
+{
+    if (!loaded_ || closing_)
+        return;
+    releaseHeldKeys();
+    pauseIfPlaying();
 }
 
 bool GameWindow::load()
@@ -84,6 +131,7 @@ bool GameWindow::load()
 
 void GameWindow::closeEvent(QCloseEvent* event)
 {
+    closing_ = true;
     onClosing();
     event->accept();
     EndProgram();

@@ -11,7 +11,10 @@ class Stage;
 
 // What every arcade game window shares with the launcher: the load guard,
 // the options read once from the launcher's menu, full screen, and that
-// closing the window (or its Exit button) ends the whole program.
+// closing the window (or its Exit button) ends the whole program. It also
+// routes the game keys to the game and tells it when the player has left the
+// window (another window activated, minimised, hidden, the screen locked):
+// the game then lets go of every held key and pauses as Esc pauses it.
 class GameWindow : public QWidget {
     Q_OBJECT
 public:
@@ -48,17 +51,38 @@ protected:
     // The window is closing: stop the game's loop before the program ends.
     virtual void onClosing() {}
 
+    // K, L, W or S went down; a held key's auto-repeats come too.
+    virtual void gameKeyDown(int /*key*/) {}
+    // K, L, W or S was let go (never an auto-repeat's release).
+    virtual void gameKeyUp(int /*key*/) {}
+    // Esc went down; a held Esc's repeats are dropped, so it never pauses and resumes by turns.
+    virtual void pauseKeyDown() {}
+    // Any other key went down.
+    virtual void otherKeyDown() {}
+    // The player has left the window: the releases made elsewhere never
+    // arrive, so every held key is let go.
+    virtual void releaseHeldKeys() {}
+    // The player has left the window: a game in play pauses exactly as Esc
+    // pauses it; any other state is left as it is.
+    virtual void pauseIfPlaying() {}
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void layoutStage();
+    void playerLeft();
 
     int gameIndex_;
     Stage* stage_;
     int skill_ = 1;
     bool fullScreen_ = false;
     bool loaded_ = false;
+    bool closing_ = false;
 };
 
 } // namespace vandrel

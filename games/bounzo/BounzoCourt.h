@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HeldKeys.h"
+
 #include <array>
 
 // Geometry and pieces of the Bounzo court: 336 x 336 pixels, origin at the top
@@ -22,17 +24,6 @@ inline constexpr int kSquareCount = 21;
 inline constexpr int kObstacleCount = 8;
 inline constexpr int kMaxFlash = 15;
 inline constexpr int kBallsPerSide = 3;
-
-// Keys, as the pack numbers them.
-inline constexpr int kKeyEsc = 27;
-inline constexpr int kKeyK = 75; // left
-inline constexpr int kKeyL = 76; // right
-inline constexpr int kKeyS = 83; // down
-inline constexpr int kKeyW = 87; // up
-
-// Held-key bits of each pair: the lower key (K, W) and the higher key (L, S).
-inline constexpr int kKeyLessBit = 1;
-inline constexpr int kKeyMoreBit = 2;
 
 // Sound slots.
 inline constexpr int kBounceSound = 1;  // a flower, or a diamond under a falling ball

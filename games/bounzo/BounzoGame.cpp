@@ -8,17 +8,6 @@ namespace vandrel::bounzo {
 
 namespace {
 
-// The step for one axis from its pair of key bits: only one key of the pair
-// may be held, and the paddle never steps over its edge.
-int stepFromKeys(int keys, int position, int max)
-{
-    if (keys == kKeyLessBit && position > 0)
-        return -1;
-    if (keys == kKeyMoreBit && position < max)
-        return 1;
-    return 0;
-}
-
 void moveByRush(Paddle& paddle, int a, int b)
 {
     paddle.x += kPaddleStep * a;
@@ -121,39 +110,9 @@ bool BounzoGame::finishRun()
     return true;
 }
 
-void BounzoGame::keyDown(int keyCode)
-{
-    switch (keyCode) {
-    case kKeyK:
-        if (player_.x > 0)
-            horizontalKeys_ |= kKeyLessBit;
-        break;
-    case kKeyL:
-        if (player_.x < kPlayerMaxX)
-            horizontalKeys_ |= kKeyMoreBit;
-        break;
-    case kKeyW:
-        if (player_.y > 0)
-            verticalKeys_ |= kKeyLessBit;
-        break;
-    case kKeyS:
-        if (player_.y < kPaddleMaxY)
-            verticalKeys_ |= kKeyMoreBit;
-        break;
-    default: break;
-    }
-}
+void BounzoGame::keyDown(int keyCode) { keys_.press(keyCode, player_.x, player_.y); }
 
-void BounzoGame::keyUp(int keyCode)
-{
-    switch (keyCode) {
-    case kKeyK: horizontalKeys_ &= ~kKeyLessBit; break;
-    case kKeyL: horizontalKeys_ &= ~kKeyMoreBit; break;
-    case kKeyW: verticalKeys_ &= ~kKeyLessBit; break;
-    case kKeyS: verticalKeys_ &= ~kKeyMoreBit; break;
-    default: break;
-    }
-}
+void BounzoGame::keyUp(int keyCode) { keys_.release(keyCode); }
 
 int BounzoGame::paintedSquares() const
 {
@@ -205,8 +164,8 @@ void BounzoGame::frame()
 
 void BounzoGame::movePlayer()
 {
-    const int a = stepFromKeys(horizontalKeys_, player_.x, kPlayerMaxX);
-    const int b = stepFromKeys(verticalKeys_, player_.y, kPaddleMaxY);
+    const int a = keys_.stepX(player_.x);
+    const int b = keys_.stepY(player_.y);
     moveByRush(player_, a, b);
 }
 

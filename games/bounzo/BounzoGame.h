@@ -45,8 +45,12 @@ public:
     // The loop has ended: starts the pending new game, if any. Returns whether it did.
     bool finishRun();
 
+    // K, L, W or S for the player's paddle; a key is held only if the paddle
+    // is not already at that key's edge.
     void keyDown(int keyCode);
     void keyUp(int keyCode);
+    // The player left the window: no key is held any more.
+    void releaseKeys() { keys_.releaseAll(); }
 
     // One frame of play: the computer and the player move their paddles, the
     // ball meets the paddles, the obstacles move, the ball moves and meets the
@@ -64,8 +68,9 @@ public:
     int score() const { return score_; }
     int computerBallsLeft() const { return computerBalls_; }
     int playerBallsLeft() const { return playerBalls_; }
-    int horizontalKeys() const { return horizontalKeys_; }
-    int verticalKeys() const { return verticalKeys_; }
+    int horizontalKeys() const { return keys_.horizontal(); }
+    int verticalKeys() const { return keys_.vertical(); }
+    const HeldKeys& heldKeys() const { return keys_; }
     // The required squares were reached: the game is won and over.
     bool won() const { return won_; }
     // The ball lies dead and both sides have balls: "Continue" is offered.
@@ -112,8 +117,7 @@ private:
     int score_ = 0;
     int computerBalls_ = kBallsPerSide;
     int playerBalls_ = kBallsPerSide;
-    int horizontalKeys_ = 0;
-    int verticalKeys_ = 0;
+    HeldKeys keys_{kPlayerMaxX, kPaddleMaxY};
 };
 
 } // namespace vandrel::bounzo

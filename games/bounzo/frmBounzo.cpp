@@ -9,7 +9,6 @@
 #include "ctrl_SkinableButton.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -116,8 +115,15 @@ frmBounzo::frmBounzo(QWidget* parent)
 
     connect(cmdCont_, &ctrl_SkinableButton::Click, this, &frmBounzo::continueClicked);
     connect(cmdNewg_, &ctrl_SkinableButton::Click, this, &frmBounzo::newGameClicked);
-    connect(cmdHelp_, &ctrl_SkinableButton::Click, picHelp_, &QWidget::show);
-    connect(cmdOK_, &ctrl_SkinableButton::Click, picHelp_, &QWidget::hide);
+    connect(cmdHelp_, &ctrl_SkinableButton::Click, picHelp_, [this] {
+        picHelp_->show();
+        cmdOK_->setFocus();
+    });
+    connect(cmdOK_, &ctrl_SkinableButton::Click, picHelp_, [this] {
+        picHelp_->hide();
+        if (!cmdHelp_->isHidden())
+            cmdHelp_->setFocus();
+    });
     connectExit(cmdExit_);
 }
 
@@ -143,9 +149,10 @@ void frmBounzo::onLoad()
     for (PictureBox* box : lopte2_)
         box->setImage(ballBox);
     // Lines break at blanks only: word joiners keep "W-up" and "<ESC>-pause" whole.
-    lblHelp_->setText(QString(kHelpText)
-                          .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                          .replace(QStringLiteral("-"), QStringLiteral("\u2060-\u2060")));
+    const QString helpText = QString(kHelpText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lblHelp_->setText(QString(helpText).replace(QStringLiteral("-"), QStringLiteral("\u2060-\u2060")));
+    // The joiners only steer the wrapping; a screen reader gets the plain text.
+    lblHelp_->setAccessibleName(helpText);
     game_.newGame();
     showNewGame();
 }
@@ -160,6 +167,7 @@ void frmBounzo::onClosing()
 void frmBounzo::showNewGame()
 {
     cmdCont_->show();
+    cmdCont_->setFocus();
     cmdHelp_->show();
     picHelp_->hide();
     lblPaused_->hide();
@@ -213,10 +221,14 @@ void frmBounzo::frame()
     showSquares();
     showScore();
     showBallsLeft();
-    if (game_.continueOffered())
+    if (game_.continueOffered()) {
         cmdCont_->show();
+        cmdCont_->setFocus();
+    }
     if (!game_.running())
         loop_.stop();
+    if (game_.over())
+        cmdNewg_->setFocus();
 }
 
 void frmBounzo::showSquares()
@@ -268,19 +280,9 @@ void frmBounzo::showBallsLeft()
     }
 }
 
-void frmBounzo::keyPressEvent(QKeyEvent* event)
+void frmBounzo::pauseKeyDown()
 {
-    const int key = GameWindow::keyCode(event);
-    if (key == 0) {
-        GameWindow::keyPressEvent(event);
-        return;
-    }
-    if (key != kKeyEsc) {
-        game_.keyDown(key);
-        return;
-    }
-    // A held Esc repeats; only the first press pauses or resumes.
-    if (event->isAutoRepeat() || game_.restartPending() || !cmdCont_->isHidden())
+    if (game_.restartPending() || !cmdCont_->isHidden())
         return;
     if (!lblPaused_->isHidden()) {
         lblPaused_->hide();
@@ -293,15 +295,10 @@ void frmBounzo::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void frmBounzo::keyReleaseEvent(QKeyEvent* event)
+void frmBounzo::pauseIfPlaying()
 {
-    const int key = GameWindow::keyCode(event);
-    // A held key repeats as release-press pairs; only the real release lets go.
-    if (key == 0 || key == kKeyEsc || event->isAutoRepeat()) {
-        GameWindow::keyReleaseEvent(event);
-        return;
-    }
-    game_.keyUp(key);
+    if (game_.running())
+        pauseKeyDown();
 }
 
 } // namespace vandrel::bounzo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameKeys.h"
 #include "Random.h"
 #include "RoadGeometry.h"
 
@@ -11,11 +12,6 @@
 namespace vandrel::driving {
 
 inline constexpr int kKeyTick = 0; // the frame loop's automatic steering tick
-inline constexpr int kKeyEsc = 27;
-inline constexpr int kKeyK = 75; // steer left
-inline constexpr int kKeyL = 76; // steer right
-inline constexpr int kKeyS = 83; // slower
-inline constexpr int kKeyW = 87; // faster
 
 inline constexpr int kSteerLeftBit = 1;
 inline constexpr int kSteerRightBit = 2;
@@ -145,6 +141,9 @@ public:
     // Returns true when the picture must be drawn at once (the game just ended by a hit).
     bool handleKey(int key);
     void keyUp(int key);
+    // The player left the window: no steering key is held any more (the
+    // steering itself goes on to the next lane, as after any release).
+    void releaseKeys() { state_.SteerKeys = 0; }
     // One frame of the loop: generation, scrolling, the tick. Returns true when the
     // frame is to be drawn.
     bool frame();

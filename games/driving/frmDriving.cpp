@@ -5,12 +5,12 @@
 #include "LauncherSettings.h"
 #include "PictureBox.h"
 #include "Rounding.h"
+#include "SpeedScrollBar.h"
 #include "Stage.h"
 #include "StageLabel.h"
 #include "Surfaces.h"
 #include "ctrl_SkinableButton.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -118,7 +118,6 @@ void frmDriving::buildStatusPanel()
     lblStatus_ = makeLabel(stage(), picStatus_, QStringLiteral("lblStatus"), QString(), QPoint(0, 0), QColor(0, 0, 255),
                            comic(9), picStatus_->size());
     lblStatus_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lblStatus_->setAccessibleName(QStringLiteral("Status"));
     picStatus_->hide();
 }
 
@@ -152,21 +151,24 @@ void frmDriving::buildMenuPanel()
     lblGameSpeed_ = makeLabel(stage(), picGameSpeed, QStringLiteral("lblGameSpeed"), QString(), QPoint(0, 0), Qt::black,
                               makeFont(QStringLiteral("Arial"), 8.25, true), speedBox.size());
     lblGameSpeed_->setAlignment(Qt::AlignCenter);
-    lblGameSpeed_->setAccessibleName(QStringLiteral("Game speed"));
+    // Read as the speed it shows; what the number is, the description says.
+    lblGameSpeed_->setAccessibleDescription(QStringLiteral("Game speed"));
 
-    vScrollbar_ = new QScrollBar(Qt::Vertical, picHelp_);
+    vScrollbar_ = new SpeedScrollBar(picHelp_);
     vScrollbar_->setObjectName(QStringLiteral("VScrollbar"));
     vScrollbar_->setAccessibleName(QStringLiteral("Game speed"));
     vScrollbar_->setRange(kSpeedValueMin, kSpeedValueMax);
     vScrollbar_->setValue(kDefaultSpeedValue);
-    vScrollbar_->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the bar and the arrow keys change the speed; a click leaves the focus alone.
+    vScrollbar_->setFocusPolicy(Qt::TabFocus);
     area->place(vScrollbar_, twips(1920, 2890, 255, 255));
     connect(vScrollbar_, &QScrollBar::valueChanged, this, &frmDriving::speedChanged);
 
     cmdSave_ = new QPushButton(QStringLiteral("Save"), picHelp_);
     cmdSave_->setObjectName(QStringLiteral("cmdSave"));
     cmdSave_->setFont(makeFont(QStringLiteral("Arial"), 8.25, true));
-    cmdSave_->setFocusPolicy(Qt::NoFocus);
+    cmdSave_->setFocusPolicy(Qt::TabFocus);
+    cmdSave_->setAutoDefault(true);
     area->place(cmdSave_, twips(2160, 2890, 615, 255));
     connect(cmdSave_, &QPushButton::clicked, this, &frmDriving::saveClicked);
     picHelp_->hide();
@@ -231,7 +233,7 @@ void frmDriving::onLoad()
         ->setPixmap(QPixmap::fromImage(painter_->bunnyPicture()));
     picDisplay_->setImage(MakeSurface(kScreenWidth, kScreenHeight));
     newGame();
-    picDisplay_->setFocus();
+    cmdStart_->setFocus();
 }
 
 void frmDriving::onClosing()
@@ -269,9 +271,10 @@ void frmDriving::startClicked()
     if (backToReady)
         random_.reseedFromClock();
     game_.start();
-    if (backToReady)
+    if (backToReady) {
         showNewGame();
-    else
+        cmdStart_->setFocus();
+    } else
         picDisplay_->setFocus();
     showPhase();
 }
@@ -308,6 +311,7 @@ void frmDriving::showPhase()
     if (phase == Phase::Over && !picGameOver_->isVisible()) {
         showFinalScores();
         picGameOver_->show();
+        cmdOK_->setFocus();
     } else if (phase != Phase::Over) {
         picGameOver_->hide();
     }
@@ -340,31 +344,17 @@ void frmDriving::step()
     showPhase();
 }
 
-void frmDriving::keyPressEvent(QKeyEvent* event)
+void frmDriving::handleKey(int key)
 {
-    const int key = keyCode(event);
-    if (key == 0) {
-        GameWindow::keyPressEvent(event);
-        return;
-    }
-    // A held Esc would pause and resume in turn; K and L repeat on purpose: each
-    // repeat steers two pixels more.
-    if (key == kKeyEsc && event->isAutoRepeat())
-        return;
     if (game_.handleKey(key))
         drawFrame();
     showPhase();
 }
 
-void frmDriving::keyReleaseEvent(QKeyEvent* event)
+void frmDriving::pauseIfPlaying()
 {
-    const int key = keyCode(event);
-    // A held key repeats as release-press pairs; only the real release lets go.
-    if (key == 0 || event->isAutoRepeat()) {
-        GameWindow::keyReleaseEvent(event);
-        return;
-    }
-    game_.keyUp(key);
+    if (game_.phase() == DrivingGame::Phase::Driving)
+        pauseKeyDown();
 }
 
 void frmDriving::drawFrame() { picDisplay_->markChanged(painter_->drawChanges(picDisplay_->picture(), game_.state())); }

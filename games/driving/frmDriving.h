@@ -47,8 +47,12 @@ public:
 protected:
     void onLoad() override;
     void onClosing() override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
+    // K and L repeat on purpose: each repeat steers two pixels more.
+    void gameKeyDown(int key) override { handleKey(key); }
+    void gameKeyUp(int key) override { game_.keyUp(key); }
+    void pauseKeyDown() override { handleKey(kKeyEsc); }
+    void releaseHeldKeys() override { game_.releaseKeys(); }
+    void pauseIfPlaying() override;
 
 private:
     void buildStatusPanel();
@@ -63,6 +67,7 @@ private:
     void speedChanged(int value);
     void saveClicked();
     void step();
+    void handleKey(int key);
     // Brings panels, captions and the loop in line with the game's phase.
     void showPhase();
     void showFinalScores();

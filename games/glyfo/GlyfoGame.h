@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GameKeys.h"
 #include "GlyfoBoard.h"
 #include "Random.h"
 
@@ -9,9 +10,6 @@
 namespace vandrel::glyfo {
 
 inline constexpr int kNoKey = 0; // the frame's own call of the key handler: the catch check only
-inline constexpr int kKeyEsc = 27;
-inline constexpr int kKeyK = 75; // left
-inline constexpr int kKeyL = 76; // right
 
 inline constexpr int kFrameTimeMs = 11;
 

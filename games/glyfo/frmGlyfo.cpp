@@ -8,7 +8,6 @@
 #include "StageLabel.h"
 #include "ctrl_SkinableButton.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 
@@ -93,6 +92,7 @@ void frmGlyfo::onLoad()
     composer_.setBackground(BuildPlayfieldBackground(Pictures().picSky, Pictures().picGround));
     game_.load();
     showIdle();
+    cmdNewg_->setFocus();
 }
 
 void frmGlyfo::onClosing() { loop_.stop(); }
@@ -143,16 +143,17 @@ void frmGlyfo::frame()
     followGame();
 }
 
-void frmGlyfo::keyPressEvent(QKeyEvent* event)
+void frmGlyfo::passKey(int key)
 {
-    const int key = keyCode(event);
-    // A held Esc would pause and resume by turns.
-    if (key == kKeyEsc && event->isAutoRepeat())
-        return;
     game_.keyDown(key);
     followGame();
-    if (key != kKeyEsc && key != kKeyK && key != kKeyL)
-        GameWindow::keyPressEvent(event);
+}
+
+void frmGlyfo::pauseIfPlaying()
+{
+    // Esc resumes a paused game, so only a running one is sent it.
+    if (game_.running())
+        pauseKeyDown();
 }
 
 } // namespace vandrel::glyfo

@@ -33,12 +33,18 @@ public:
 protected:
     void onLoad() override;
     void onClosing() override;
-    void keyPressEvent(QKeyEvent* event) override;
+    // Every key goes to the rules: K and L move, Esc pauses and resumes, and
+    // any key press runs the catch check.
+    void gameKeyDown(int key) override { passKey(key); }
+    void pauseKeyDown() override { passKey(kKeyEsc); }
+    void otherKeyDown() override { passKey(kNoKey); }
+    void pauseIfPlaying() override;
 
 private:
     void newGameClicked();
     void showIdle();
     void frame();
+    void passKey(int key);
     // Shows what the rules changed: labels, "Paused", and whether the loop runs.
     void followGame();
 

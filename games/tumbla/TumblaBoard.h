@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HeldKeys.h"
+
 #include <array>
 #include <cstdint>
 
@@ -33,10 +35,6 @@ struct Cell {
 inline constexpr bool onCourt(Cell c) { return c.column >= 0 && c.column < kGridCells && c.row >= 0 && c.row < kGridCells; }
 
 inline constexpr Cell kFigureStart{10, 16};
-
-// Held movement keys: two bits per axis.
-inline constexpr int kKeyLessBit = 1; // K (left) or W (up)
-inline constexpr int kKeyMoreBit = 2; // L (right) or S (down)
 
 class Grid {
 public:
@@ -74,8 +72,7 @@ struct TumblaBoard {
     Cell figure = kFigureStart;
     Cell previous = kFigureStart; // where the figure stood when the current fall period began
     int facing = kFacingLeft;
-    int horizontalKeys = 0; // kKeyLessBit: K held, kKeyMoreBit: L held
-    int verticalKeys = 0;   // kKeyLessBit: W held, kKeyMoreBit: S held
+    HeldKeys keys{kLastCell, kLastCell}; // the figure's movement keys, by cell
     Cell falling{0, 0};     // the falling square; a row above kLastCell has reached the ground
     int periodCounter = 0;  // 0 .. frames per row - 1
     int score = 0;

@@ -4,21 +4,6 @@
 
 namespace vandrel::tumbla {
 
-namespace {
-
-// The step for one axis from its pair of key bits: only one key of the pair may be held,
-// and the figure never steps over the court's edge.
-int stepFromKeys(int keys, int position)
-{
-    if (keys == kKeyMoreBit && position < kLastCell)
-        return 1;
-    if (keys == kKeyLessBit && position > 0)
-        return -1;
-    return 0;
-}
-
-} // namespace
-
 TumblaGame::TumblaGame(Random& random, SoundPlayer playSound) : random_(random), playSound_(std::move(playSound)) {}
 
 void TumblaGame::setSkill(int skill)
@@ -46,41 +31,9 @@ void TumblaGame::reset()
     court_.at(board_.figure).figure = board_.facing;
 }
 
-void TumblaGame::keyDown(int keyCode)
-{
-    const Cell f = board_.figure;
-    switch (keyCode) {
-    case kKeyK:
-        if (f.column > 0)
-            board_.horizontalKeys |= kKeyLessBit;
-        break;
-    case kKeyL:
-        if (f.column < kLastCell)
-            board_.horizontalKeys |= kKeyMoreBit;
-        break;
-    case kKeyW:
-        if (f.row > 0)
-            board_.verticalKeys |= kKeyLessBit;
-        break;
-    case kKeyS:
-        if (f.row < kLastCell)
-            board_.verticalKeys |= kKeyMoreBit;
-        break;
-    default:
-        break;
-    }
-}
+void TumblaGame::keyDown(int keyCode) { board_.keys.press(keyCode, board_.figure.column, board_.figure.row); }
 
-void TumblaGame::keyUp(int keyCode)
-{
-    switch (keyCode) {
-    case kKeyK: board_.horizontalKeys &= ~kKeyLessBit; break;
-    case kKeyL: board_.horizontalKeys &= ~kKeyMoreBit; break;
-    case kKeyW: board_.verticalKeys &= ~kKeyLessBit; break;
-    case kKeyS: board_.verticalKeys &= ~kKeyMoreBit; break;
-    default: break;
-    }
-}
+void TumblaGame::keyUp(int keyCode) { board_.keys.release(keyCode); }
 
 void TumblaGame::erase(Cell c) { court_.at(c) = CellLook{}; }
 
@@ -102,8 +55,8 @@ void TumblaGame::frame()
     if (b.periodCounter == 0)
         b.previous = b.figure;
 
-    int horizontal = stepFromKeys(b.horizontalKeys, b.figure.column);
-    const int vertical = stepFromKeys(b.verticalKeys, b.figure.row);
+    int horizontal = b.keys.stepX(b.figure.column);
+    const int vertical = b.keys.stepY(b.figure.row);
     // Never diagonal: up and down win.
     if (vertical != 0)
         horizontal = 0;

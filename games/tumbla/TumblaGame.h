@@ -8,12 +8,6 @@
 
 namespace vandrel::tumbla {
 
-inline constexpr int kKeyEsc = 27; // the window's pause key; the model ignores it
-inline constexpr int kKeyK = 75;   // left
-inline constexpr int kKeyL = 76;   // right
-inline constexpr int kKeyS = 83;   // down
-inline constexpr int kKeyW = 87;   // up
-
 inline constexpr int kCatchSoundSlot = 2;
 inline constexpr int kGroundSoundSlot = 4;
 inline constexpr int kBagSoundSlot = 5;
@@ -52,8 +46,11 @@ public:
     void setRunning(bool running) { running_ = running; }
 
     // A key sets its bit only when the figure is not already at that edge.
+    // Esc is the window's pause key, ignored here.
     void keyDown(int keyCode);
     void keyUp(int keyCode);
+    // The player left the window: no key is held any more.
+    void releaseKeys() { board_.keys.releaseAll(); }
 
     // One frame: the falling square, the figure's step, pushing, cleaning, catching,
     // and the square that reaches the ground, which ends the game.

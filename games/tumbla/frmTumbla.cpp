@@ -6,7 +6,6 @@
 #include "StageLabel.h"
 #include "ctrl_SkinableButton.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -183,8 +182,13 @@ frmTumbla::frmTumbla(Random* random, QWidget* parent)
     connect(cmdHelp_, &ctrl_SkinableButton::Click, picHelp_, [this] {
         picHelp_->show();
         picHelp_->raise();
+        cmdOK_->setFocus();
     });
-    connect(cmdOK_, &ctrl_SkinableButton::Click, picHelp_, &QWidget::hide);
+    connect(cmdOK_, &ctrl_SkinableButton::Click, picHelp_, [this] {
+        picHelp_->hide();
+        if (!cmdHelp_->isHidden())
+            cmdHelp_->setFocus();
+    });
 }
 
 const QImage& frmTumbla::court() const { return picDisplay_->image(); }
@@ -198,6 +202,7 @@ void frmTumbla::onLoad()
     game_.setRunning(false);
     lblHelp_->setText(QString(kHelpText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     resetBoard();
+    cmdNewg_->setFocus();
 }
 
 void frmTumbla::onClosing()
@@ -264,24 +269,17 @@ void frmTumbla::frame()
     drawCourt();
     showScore();
     // The square on the ground ends the game, and the loop with this frame.
-    if (!game_.running())
+    if (!game_.running()) {
         loop_.stop();
+        cmdNewg_->setFocus();
+    }
 }
 
-void frmTumbla::keyPressEvent(QKeyEvent* event)
+void frmTumbla::pauseKeyDown()
 {
-    const int key = GameWindow::keyCode(event);
-    if (key == 0) {
-        GameWindow::keyPressEvent(event);
+    if (cmdNewg_->Caption() != kNewGameCaption)
         return;
-    }
-    if (key != kKeyEsc) {
-        game_.keyDown(key);
-        return;
-    }
-    if (event->isAutoRepeat() || cmdNewg_->Caption() != kNewGameCaption)
-        return;
-    if (lblPaused_->isVisible()) {
+    if (!lblPaused_->isHidden()) {
         lblPaused_->hide();
         game_.setRunning(true);
         runLoop();
@@ -293,15 +291,10 @@ void frmTumbla::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void frmTumbla::keyReleaseEvent(QKeyEvent* event)
+void frmTumbla::pauseIfPlaying()
 {
-    const int key = GameWindow::keyCode(event);
-    // A held key repeats as release-press pairs; only the real release lets go.
-    if (key == 0 || key == kKeyEsc || event->isAutoRepeat()) {
-        GameWindow::keyReleaseEvent(event);
-        return;
-    }
-    game_.keyUp(key);
+    if (game_.running())
+        pauseKeyDown();
 }
 
 } // namespace vandrel::tumbla

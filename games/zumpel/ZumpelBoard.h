@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HeldKeys.h"
+
 #include <array>
 
 // Geometry and pieces of the Zumpel playfield: 30 x 30 cells of 16 x 16 pixels.
@@ -84,17 +86,12 @@ struct Penguin {
     bool alternate = false;          // flips once per frame; fire is lowered every second frame
 };
 
-// Held movement keys: two bits per axis.
-inline constexpr int kKeyLessBit = 1; // K (left) or W (up)
-inline constexpr int kKeyMoreBit = 2; // L (right) or S (down)
-
 struct ZumpelBoard {
     Position figure{kFigureStartX, kFigureStartY};
     Position figureOld{kFigureStartX, kFigureStartY}; // where the figure stood when the frame began
     Position figureStep;                               // pixels per sub-step for the current frame
     int figureFacing = kFigureFacingLeft;
-    int horizontalKeys = 0; // kKeyLessBit: K held, kKeyMoreBit: L held
-    int verticalKeys = 0;   // kKeyLessBit: W held, kKeyMoreBit: S held
+    HeldKeys keys{kMaxPosition, kMaxPosition}; // the figure's movement keys
     std::array<Food, kMaxFoods> foods{};
     int foodCount = 0;      // foods 0 .. foodCount - 1 are in play
     FireGrid fire;

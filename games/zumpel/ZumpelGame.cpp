@@ -7,17 +7,6 @@ namespace vandrel::zumpel {
 
 namespace {
 
-// The step for one axis from its pair of key bits: only one key of the pair may be held,
-// and the figure never steps over the field's edge.
-int stepFromKeys(int keys, int position)
-{
-    if (keys == kKeyLessBit && position > 0)
-        return -1;
-    if (keys == kKeyMoreBit && position < kMaxPosition)
-        return 1;
-    return 0;
-}
-
 void move(Position& p, Direction d)
 {
     switch (d) {
@@ -74,48 +63,16 @@ void ZumpelGame::startRun()
     board_.penguin.alternate = false;
 }
 
-void ZumpelGame::keyDown(int keyCode)
-{
-    const Position f = board_.figure;
-    switch (keyCode) {
-    case kKeyK:
-        if (f.x > 0)
-            board_.horizontalKeys |= kKeyLessBit;
-        break;
-    case kKeyL:
-        if (f.x < kMaxPosition)
-            board_.horizontalKeys |= kKeyMoreBit;
-        break;
-    case kKeyW:
-        if (f.y > 0)
-            board_.verticalKeys |= kKeyLessBit;
-        break;
-    case kKeyS:
-        if (f.y < kMaxPosition)
-            board_.verticalKeys |= kKeyMoreBit;
-        break;
-    default: break;
-    }
-}
+void ZumpelGame::keyDown(int keyCode) { board_.keys.press(keyCode, board_.figure.x, board_.figure.y); }
 
-void ZumpelGame::keyUp(int keyCode)
-{
-    switch (keyCode) {
-    case kKeyK: board_.horizontalKeys &= ~kKeyLessBit; break;
-    case kKeyL: board_.horizontalKeys &= ~kKeyMoreBit; break;
-    case kKeyW: board_.verticalKeys &= ~kKeyLessBit; break;
-    case kKeyS: board_.verticalKeys &= ~kKeyMoreBit; break;
-    default: break;
-    }
-}
+void ZumpelGame::keyUp(int keyCode) { board_.keys.release(keyCode); }
 
 void ZumpelGame::beginFrame()
 {
     decideFoodDirections(activeFoods(), board_.fire, board_.figure, random_);
 
     board_.figureOld = board_.figure;
-    Position step{stepFromKeys(board_.horizontalKeys, board_.figure.x),
-                  stepFromKeys(board_.verticalKeys, board_.figure.y)};
+    Position step{board_.keys.stepX(board_.figure.x), board_.keys.stepY(board_.figure.y)};
     if (step.x == 1)
         board_.figureFacing = kFigureFacingRight;
     else if (step.x == -1)

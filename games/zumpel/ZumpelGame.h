@@ -12,12 +12,6 @@
 
 namespace vandrel::zumpel {
 
-inline constexpr int kKeyEsc = 27; // the window's pause key; the model ignores it
-inline constexpr int kKeyK = 75;   // left
-inline constexpr int kKeyL = 76;   // right
-inline constexpr int kKeyS = 83;   // down
-inline constexpr int kKeyW = 87;   // up
-
 inline constexpr int kCatchSoundSlot = 2;
 
 // Rules and state of Zumpel, without a window. A frame is beginFrame() followed by
@@ -48,8 +42,12 @@ public:
     bool running() const { return running_; }
     void setRunning(bool running) { running_ = running; }
 
+    // K, L, W or S (Esc is the window's pause key, ignored here). A key is
+    // held only if the figure is not already at that key's edge.
     void keyDown(int keyCode);
     void keyUp(int keyCode);
+    // The player left the window: no key is held any more.
+    void releaseKeys() { board_.keys.releaseAll(); }
 
     // Start of a frame: foods decide, the figure takes its steps from the held keys and
     // turns, and the penguin (if enabled) decides its step.

@@ -9,7 +9,6 @@
 #include "ZumpelSprites.h"
 #include "ctrl_SkinableButton.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QTime>
@@ -82,6 +81,7 @@ void frmZumpel::onLoad()
     background_.fill(kPlayfieldColour);
     composer_.setEmptyField(background_);
     resetBoard();
+    cmdNewg_->setFocus();
 }
 
 void frmZumpel::onClosing()
@@ -163,24 +163,17 @@ void frmZumpel::subStep(int n)
         picDisplay_->markOutdated();
     }
     // A won game, or a pause completing its frame, ends the loop with the frame.
-    if (n == kSubSteps - 1 && !game_.running())
+    if (n == kSubSteps - 1 && !game_.running()) {
         loop_.stop();
+        // Won: the next thing to press is New Game.
+        if (game_.won())
+            cmdNewg_->setFocus();
+    }
 }
 
-void frmZumpel::keyPressEvent(QKeyEvent* event)
+void frmZumpel::pauseKeyDown()
 {
-    const int key = GameWindow::keyCode(event);
-    if (key == 0) {
-        GameWindow::keyPressEvent(event);
-        return;
-    }
-    if (key != kKeyEsc) {
-        game_.keyDown(key);
-        return;
-    }
-    if (event->isAutoRepeat())
-        return;
-    if (lblPaused_->isVisible()) {
+    if (!lblPaused_->isHidden()) {
         lblPaused_->hide();
         game_.setRunning(true);
         runLoop();
@@ -195,15 +188,10 @@ void frmZumpel::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void frmZumpel::keyReleaseEvent(QKeyEvent* event)
+void frmZumpel::pauseIfPlaying()
 {
-    const int key = GameWindow::keyCode(event);
-    // A held key repeats as release-press pairs; only the real release lets go.
-    if (key == 0 || key == kKeyEsc || event->isAutoRepeat()) {
-        GameWindow::keyReleaseEvent(event);
-        return;
-    }
-    game_.keyUp(key);
+    if (game_.running())
+        pauseKeyDown();
 }
 
 } // namespace vandrel::zumpel

@@ -36,8 +36,11 @@ public:
 protected:
     void onLoad() override;
     void onClosing() override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
+    void gameKeyDown(int key) override { game_.keyDown(key); }
+    void gameKeyUp(int key) override { game_.keyUp(key); }
+    void pauseKeyDown() override;
+    void releaseHeldKeys() override { game_.releaseKeys(); }
+    void pauseIfPlaying() override;
 
 private:
     void newGameClicked();

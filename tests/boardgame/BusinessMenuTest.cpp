@@ -142,6 +142,8 @@ TEST_F(BusinessMenuTest, PickableFieldsAndOfferedBusinessesFollowTheRuleSet)
         {"no sixth building", false, {{2, 1, 5}, {4, 2}}, 1000, 2, true, "..3.5.", "Buy property"},
         {"own mortgaged Haiti with 32 cannot be picked", false, {{2, 1, 0, true}}, 32, 2, false, "", ""},
         {"own mortgaged Haiti with 33 is unmortgaged", false, {{2, 1, 0, true}}, 33, 2, true, "1...5.", "Unmortgage"},
+        {"own: a mortgaged field of a complete group is only unmortgaged", false, {{2, 1, 0, true}, {4, 1}}, 1000, 2,
+         true, "1...5.", "Unmortgage"},
         {"another's mortgaged field is for sale", false, {{2, 2, 0, true}}, 0, 2, true, "1...5.", "Buy property"},
         {"a field with the bank, not on offer", false, {}, 1000, 2, false, "", ""},
         {"a facility of one's own is only mortgaged", true, {{6, 1}}, 1000, 6, true, "...45.", "Buy property"},
@@ -338,7 +340,8 @@ TEST_F(BusinessMenuTest, TheStuckCurrentPlayerPaysAndMovesAtOnceByHisFailedThrow
 TEST_F(BusinessMenuTest, BankruptcyReturnsTheFieldsAndPassesTheTurn)
 {
     give({{2, 1, 3}, {4, 1, 2}, {6, 1, 0, true}, {9, kOffered}});
-    state.InfoField = 2;
+    info.ShowFieldInfo(2);
+    ASSERT_EQ(view.card.ownerMark, 1);
     menu.OpenBusinessMenu(1);
     view.events.clear();
     menu.Ok(GoBankrupt, "");
@@ -388,6 +391,21 @@ TEST_F(BusinessMenuTest, TheSecondToLastBankruptcyEndsTheGame)
     state.CurrentPlayer = 2;
     deal(2, 0, GoBankrupt);
     EXPECT_EQ(state.CurrentPlayer, 1);
+    EXPECT_EQ(view.turnButton, TurnButton::None);
+    for (int p = 1; p <= 3; ++p)
+        EXPECT_FALSE(view.panelEnabled[static_cast<std::size_t>(p)]) << p;
+}
+
+// The game ends on capital, not on who is left: a player with nothing may still be in it.
+TEST_F(BusinessMenuTest, TheSecondToLastSolventPlayersBankruptcyEndsTheGameBesideAPlayerWithNothing)
+{
+    setCash(3, 0);
+    ASSERT_EQ(state.Capital(3), 0);
+    ASSERT_EQ(state.Bankrupt(3), 0);
+    view.panelEnabled = {false, true, true, true, false};
+    state.CurrentPlayer = 2;
+    deal(2, 0, GoBankrupt);
+    EXPECT_EQ(state.Bankrupt(3), 0);
     EXPECT_EQ(view.turnButton, TurnButton::None);
     for (int p = 1; p <= 3; ++p)
         EXPECT_FALSE(view.panelEnabled[static_cast<std::size_t>(p)]) << p;

@@ -2,6 +2,7 @@
 #include "TokenPicture.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -286,4 +287,21 @@ TEST_F(DioTest, PanelLoadedWithoutValuesShowsTheDefaults)
 }
 
 } // namespace
+TEST_F(DioTest, APanelThatTakesNoPressTellsAssistiveToolsAndIgnoresTheirPress)
+{
+    QSignalSpy clicks(panel, &Dio::Click);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button());
+    ASSERT_NE(accessible->actionInterface(), nullptr);
+    const QString press = QAccessibleActionInterface::pressAction();
+    ASSERT_TRUE(accessible->actionInterface()->actionNames().contains(press));
+    for (const bool enabled : {false, true, false}) {
+        panel->SetEnabled(enabled);
+        EXPECT_EQ(accessible->state().disabled, !enabled) << enabled;
+        EXPECT_TRUE(button()->isEnabled()) << "the panel looks as usual either way";
+        const int before = clicks.count();
+        accessible->actionInterface()->doAction(press);
+        EXPECT_EQ(clicks.count(), before + (enabled ? 1 : 0)) << enabled;
+    }
+}
+
 } // namespace vandrel::board

@@ -3,12 +3,15 @@
 #include "Igrac.h"
 #include "LauncherSettings.h"
 #include "Random.h"
+#include "PictureBox.h"
 #include "Rounding.h"
+#include "ScreenShows.h"
 #include "TurnEngine.h"
 #include "ctrl_SkinableButton.h"
 #include "frmTervana.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -578,4 +581,85 @@ TEST_F(BoardWindow, TheMenuSpeaksCroatianInACroatianGame)
     EXPECT_EQ(text(QStringLiteral("Label2(3)")), QStringLiteral(" Sredstvo"));
 }
 
+TEST_F(BoardWindow, PanelsReadUnavailableWhileTheyTakeNoPressBeforeTheFirstMoveAndAfterTheEnd)
+{
+    const auto unavailable = [this](int p) {
+        return QAccessible::queryAccessibleInterface(panelButton(p))->state().disabled;
+    };
+    open();
+    auto* menu = child<QWidget>(QStringLiteral("Posao_podloga"));
+    startWith(2);
+    EXPECT_TRUE(unavailable(1) && unavailable(2)) << "before the first move";
+    accessibleAction(panelButton(1), QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(menu->isVisible());
+
+    rollAndWait(1, 2);
+    EXPECT_FALSE(unavailable(1) || unavailable(2)) << "during the game";
+    accessibleAction(panelButton(2), QAccessibleActionInterface::pressAction());
+    ASSERT_TRUE(menu->isVisible());
+    clickWidget(option(GoBankrupt));
+    click(QStringLiteral("Prihvati_p"));
+
+    EXPECT_TRUE(unavailable(1)) << "after the end";
+    accessibleAction(panelButton(1), QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(menu->isVisible());
+}
+
+TEST_F(BoardWindow, TokensMenuPictureAndCardCellsReadTheirOwnWordsInEitherLanguage)
+{
+    qputenv("LC_ALL", "hr_HR.UTF-8");
+    open();
+    const auto name = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name); };
+    const auto token = [this](int p) { return child<QWidget>(QStringLiteral("Igracx(%1)").arg(p - 1)); };
+    EXPECT_EQ(name(token(1)), QStringLiteral("Figura igrača 1"));
+    EXPECT_EQ(name(token(4)), QStringLiteral("Figura igrača 4"));
+    // Value cells still empty read empty, not as their frame's title.
+    for (const char* cell : {"Teren_v", "Hotel_v", "Teren_r", "Hotel_r"})
+        EXPECT_EQ(name(child<QLabel>(QString::fromLatin1(cell))), QString()) << cell;
+    auto* language = child<QComboBox>(QStringLiteral("Combo1"));
+    language->setCurrentIndex(kEnglish);
+    EXPECT_EQ(name(token(2)), QStringLiteral("Player 2's token"));
+    language->setCurrentIndex(kCroatian);
+    EXPECT_EQ(name(token(2)), QStringLiteral("Figura igrača 2"));
+
+    startWith(2);
+    rollAndWait(1, 2);
+    clickWidget(panelButton(1));
+    EXPECT_EQ(name(child<QLabel>(QStringLiteral("Vlasnik_p"))), QStringLiteral("Igrač 1"));
+    clickWidget(flag(4));
+    EXPECT_EQ(name(child<QLabel>(QStringLiteral("Teren_v"))), QStringLiteral("  60"));
+}
+
 } // namespace
+
+// The tokens and Help lie over the board. A roll pressed through
+// accessibility walks a token over it while new owner marks and a building
+// strip wait for the next refresh, and Help opens and closes over it: the
+// paints of those places must not drop the marks, so the screen shows the
+// board's picture wherever nothing covers it.
+TEST_F(BoardWindow, ARollAndHelpThroughAccessibilityLeaveNoStaleMarkOnScreen)
+{
+    open();
+    startWith(2);
+    auto* board = child<PictureBox>(QStringLiteral("picBoard"));
+    ASSERT_TRUE(board);
+    auto* help = child<QWidget>(QStringLiteral("picHelp"));
+    {
+        StillClock marksWait(board);
+        window->state().Owner(12) = 1;
+        window->state().Owner(13) = 2;
+        window->state().Buildings(7) = 3;
+        window->DrawOwnerMarks();
+        window->DrawBuildings(7);
+        dice.pushBelow(0, 6);
+        dice.pushBelow(1, 6);
+        ASSERT_TRUE(pressThroughAccessibility(child<QWidget>(QStringLiteral("cmdRoll"))));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->moveRunning(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->moveRunning(); }, 10000));
+        ASSERT_TRUE(pressThroughAccessibility(child<QWidget>(QStringLiteral("cmdHelp"))));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return help->isVisible(); }, 5000));
+        ASSERT_TRUE(pressThroughAccessibility(child<QWidget>(QStringLiteral("zatvok"))));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !help->isVisible(); }, 5000));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(screenShowsPicture(board)); }, 2000)) << screenShowsPicture(board);
+}

@@ -24,33 +24,55 @@ start_pulse() {
 # stage is 640 pixels wide (scale 1.6) unless WIDTH is given (Driving: 800).
 at() { local width=${3:-640}; echo "$(( $1 * 1024 / width )) $(( $2 * 1024 / width ))"; }
 
-# frames_keep_coming NAME SECONDS CROP KEYS [RESTART]: holds each of the
-# steering KEYS in turn for a second (moving the figure onto what it catches
-# or hits, which plays sounds) and checks the playfield (CROP of the screen)
-# changes every half second. Where a game may end or stall on its own,
-# RESTART starts a new one when the playfield stood still: then it must
-# change within the next half second. The shots are plain pixel maps (PPM),
-# so equal bytes are an unchanged playfield: no image comparison slows the
-# pace on a loaded machine.
+# shot FILE CROP: that part of the screen as a plain pixel map (PPM), so
+# equal bytes are an unchanged picture: no image comparison slows the pace
+# on a loaded machine.
+shot() { import -window root -crop "$2" -depth 8 "$1"; }
+
+# changes_within SECONDS CROP BEFORE AFTER: takes shots of CROP into AFTER
+# until one differs from BEFORE; fails (status 1) if none does in time.
+changes_within() {
+    local deadline=$((SECONDS + $1))
+    while :; do
+        shot "$4" "$2"
+        cmp -s "$3" "$4" || return 0
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+    done
+}
+
+# wait_until_still CROP: waits until two shots a tenth of a second apart are
+# equal, the window drawn and idle (at most 10 s).
+wait_until_still() {
+    local deadline=$((SECONDS + 10))
+    shot "$E2E_WORK/still-a.ppm" "$1"
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        sleep 0.1
+        shot "$E2E_WORK/still-b.ppm" "$1"
+        cmp -s "$E2E_WORK/still-a.ppm" "$E2E_WORK/still-b.ppm" && return 0
+        mv "$E2E_WORK/still-b.ppm" "$E2E_WORK/still-a.ppm"
+    done
+    return 1
+}
+
+# frames_keep_coming NAME ROUNDS CROP KEYS [RESTART]: holds each of the
+# steering KEYS in turn (moving the figure onto what it catches or hits,
+# which plays sounds) and checks the playfield (CROP of the screen) changes
+# again and again: ROUNDS times twice, each change coming within a second.
+# Where a game may end or stall on its own, RESTART starts a new one when
+# the playfield stood still: then it must change within the next second.
 frames_keep_coming() {
-    local name=$1 seconds=$2 crop=$3 keys=($4) restart=${5:-} previous= shot
-    local restarted=$E2E_WORK/$name-restarted.ppm
-    for i in $(seq $((seconds * 2))); do
+    local name=$1 rounds=$2 crop=$3 keys=($4) restart=${5:-}
+    local previous=$E2E_WORK/$name-a.ppm next=$E2E_WORK/$name-b.ppm
+    shot "$previous" "$crop"
+    for i in $(seq $((rounds * 2))); do
         [ $((i % 2)) -eq 1 ] && { xdotool keyup "${keys[@]}"; xdotool keydown "${keys[$(( (i / 2) % ${#keys[@]} ))]}"; }
-        sleep 0.5
-        shot=$E2E_WORK/$name-$((i % 2)).ppm
-        import -window root -crop "$crop" -depth 8 "$shot"
-        if [ -n "$previous" ]; then
-            if cmp -s "$previous" "$shot"; then
-                [ -n "$restart" ] && [ "$previous" != "$restarted" ] \
-                    || fail "$name: the playfield did not change for half a second (no frames)"
-                "$restart"
-                sleep 0.2
-                shot=$restarted
-                import -window root -crop "$crop" -depth 8 "$shot"
-            fi
+        if ! changes_within 1 "$crop" "$previous" "$next"; then
+            [ -n "$restart" ] || fail "$name: the playfield did not change for a second (no frames)"
+            "$restart"
+            changes_within 1 "$crop" "$previous" "$next" \
+                || fail "$name: a new game did not change the playfield within a second (no frames)"
         fi
-        previous=$shot
+        mv "$next" "$previous"
     done
     xdotool keyup "${keys[@]}"
 }
@@ -61,7 +83,7 @@ zumpel_game() {
     start_and_pick "$program" 0
     local pack=$PACK game
     game=$(wait_for_window "Zumpel" 60) || fail "$name: no Zumpel window"
-    sleep 0.5
+    wait_until_still 1024x768+0+0 || fail "$name: the window never settled"
     xdotool mousemove $(at 560 100) click 1                  # "Start the Game"
     frames_keep_coming "$name" 3 768x768+0+0 "l s k w"
     close_mid_game "$name" "$game" "$pack"
@@ -81,31 +103,25 @@ tumbla_game() {
     start_and_pick "$program" 2
     local pack=$PACK game
     game=$(wait_for_window "Tumbla" 60) || fail "$name: no Tumbla window"
-    sleep 0.5
+    wait_until_still 1024x768+0+0 || fail "$name: the window never settled"
     xdotool mousemove $(at 552 132) click 1                  # "Start the Game"
-    xdotool keydown k; sleep 1; xdotool keyup k
+    frames_keep_coming "$name" 1 768x768+0+0 "k l"
     close_mid_game "$name" "$game" "$pack"
 }
 
-# bounzo_rallies NAME SECONDS: serves again and again (each rally plays the
-# bounce, paddle and lost-ball sounds), a new game every 1.5 s (a game may be
-# over: then nothing moves until the next one), and checks the court never
-# stands still for three half seconds in a row. It ends serving, so that a
-# close that follows comes mid-rally.
+# bounzo_rallies NAME ROUNDS: serves again and again (each rally plays the
+# bounce, paddle and lost-ball sounds), a new game every third round (a game
+# may be over: then nothing moves until the next one), and checks the court
+# changes within a second of each serve. It ends serving, so that a close
+# that follows comes mid-rally.
 bounzo_rallies() {
-    local name=$1 seconds=$2 previous= shot changed still=0
-    for i in $(seq $((seconds * 2))); do
-        [ $((i % 3)) -eq 0 ] && { xdotool mousemove $(at 552 140) click 1; sleep 0.1; }  # "New Game"
+    local name=$1 rounds=$2 crop=534x509+118+118
+    local previous=$E2E_WORK/$name-a.ppm next=$E2E_WORK/$name-b.ppm
+    for i in $(seq $((rounds * 2))); do
+        [ $((i % 3)) -eq 0 ] && xdotool mousemove $(at 552 140) click 1                  # "New Game"
+        shot "$previous" "$crop"
         xdotool mousemove $(at 240 236) click 1                                          # "Continue"
-        sleep 0.4
-        shot=$E2E_WORK/$name-$i.png
-        import -window root -crop 534x509+118+118 "$shot"
-        if [ -n "$previous" ]; then
-            changed=$(compare -metric AE "$previous" "$shot" null: 2>&1 | cut -d' ' -f1)
-            if [ "${changed%.*}" -gt 0 ]; then still=0; else still=$((still + 1)); fi
-            [ "$still" -lt 3 ] || fail "$name: the court stood still for 1.5 s (no frames)"
-        fi
-        previous=$shot
+        changes_within 1 "$crop" "$previous" "$next" || fail "$name: the court stood still for a second (no frames)"
     done
     xdotool mousemove $(at 240 236) click 1
 }
@@ -113,7 +129,7 @@ bounzo_rallies() {
 # Glyfo: "Start the Game"; a second click of the same control ("New Game")
 # goes back to the empty field, so a new game takes two.
 glyfo_start() { xdotool mousemove $(at 556 116) click 1; }
-glyfo_new_game() { glyfo_start; sleep 0.1; xdotool click 1; }
+glyfo_new_game() { glyfo_start; xdotool click 1; }
 # The first catch or food on the figure (which ends the game) plays a sound
 # 5 to 15 s after the start; an ended game stands still till a new one.
 glyfo_play() { frames_keep_coming "$1" "$2" 768x768+0+0 "k l" glyfo_new_game; }
@@ -125,7 +141,7 @@ glyfo_play() { frames_keep_coming "$1" "$2" 768x768+0+0 "k l" glyfo_new_game; }
 driving_new_game() {
     xdotool key Escape
     xdotool mousemove $(at 550 374 800) click 1                  # OK
-    xdotool mousemove $(at 496 180 800) click 1; sleep 0.1; xdotool click 1
+    xdotool mousemove $(at 496 180 800) click 1 click 1
     xdotool key w
 }
 # Steering right all the time, the car leaves the road within seconds (its
@@ -153,7 +169,7 @@ sound_fault_game() {
     start_and_pick "$program" "$index"
     local pack=$PACK game
     game=$(wait_for_window "$title" 60) || fail "$name: no $title window"
-    sleep 0.5
+    wait_until_still 1024x768+0+0 || fail "$name: the window never settled"
     "$start"
     "$play" "$name-before" 3
     for _ in $(seq 10); do sound_played && break; "$play" "$name-before" 2; done
@@ -196,17 +212,26 @@ else
     echo "no PulseAudio server could be started: frozen and killed server not tried"
 fi
 
-# The board game: close its window while a token moves, at a different moment each time.
-for delay in 0.05 0.2 0.4; do
+# The board game: close its window while a token moves, at a different
+# moment each time: once its picture has changed two, four or six times
+# since the roll (the first change may be the dice alone), so the close
+# surely comes while the token walks.
+for changes in 2 4 6; do
     start_and_pick "$program" 5
     pack=$PACK
     board=$(wait_for_window "Tervana INT" 60) || fail "no board window"
-    sleep 1
     eval "$(xdotool getwindowgeometry --shell "$board")"
+    crop=${WIDTH}x${HEIGHT}+$X+$Y
+    wait_until_still "$crop" || fail "the board window never settled"
     xdotool mousemove $((X + 68 + 47 + 174 + 28)) $((Y + 67 + 46 + 112 + 12)) click 1   # the set-up's OK
-    sleep 0.5
+    wait_until_still "$crop" || fail "the board window never settled after the set-up"
+    shot "$E2E_WORK/board-a.ppm" "$crop"
     xdotool mousemove $((X + 68 + 24 + 60)) $((Y + 67 + 153 + 12)) click 1              # "Roll the dices"
-    sleep "$delay"
+    for _ in $(seq "$changes"); do
+        changes_within 2 "$crop" "$E2E_WORK/board-a.ppm" "$E2E_WORK/board-b.ppm" \
+            || fail "the token did not move after the roll"
+        mv "$E2E_WORK/board-b.ppm" "$E2E_WORK/board-a.ppm"
+    done
     "$close_window" "$board"
     wait_for_exit "$pack" 10 || fail "closing the board during a move did not end the program"
     [ "$EXIT_STATUS" -eq 0 ] || fail "the board game ended with status $EXIT_STATUS"

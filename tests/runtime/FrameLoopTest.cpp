@@ -96,6 +96,35 @@ TEST(FrameLoop, FinishFrameNowCompletesTheFrameAtOnceAndStops)
     EXPECT_LT(clock.elapsed(), 400);
 }
 
+// A pause that comes between two frames has no frame to complete: it stops the
+// loop without running a step.
+TEST(FrameLoop, FinishFrameNowBetweenFramesRunsNoStep)
+{
+    constexpr int kSteps = 4;
+    struct Case {
+        const char* when;
+        int wholeFramesBefore;
+    };
+    for (const Case& c : {Case{"before the first step", 0}, Case{"after a whole frame", 1}}) {
+        SCOPED_TRACE(c.when);
+        FrameLoop loop;
+        QObject receiver;
+        int stepsRun = 0;
+        loop.start(5, kSteps, [&](int step) {
+            ++stepsRun;
+            // Posted from the frame's last step, so it runs before the next frame begins.
+            if (step == kSteps - 1 && stepsRun == c.wholeFramesBefore * kSteps)
+                QTimer::singleShot(0, &receiver, [&] { loop.finishFrameNow(); });
+        });
+        if (c.wholeFramesBefore == 0)
+            loop.finishFrameNow();
+        runUntilStopped(loop);
+        EXPECT_FALSE(loop.isRunning());
+        EXPECT_EQ(stepsRun, c.wholeFramesBefore * kSteps);
+        EXPECT_EQ(loop.nextStep(), 0);
+    }
+}
+
 TEST(FrameLoop, RestartsTheSharedStopwatchAtEveryFrameStart)
 {
     std::int32_t now = 100;

@@ -4,8 +4,12 @@
 #include "PictureBox.h"
 #include "PixelScaler.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QRegion>
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 // The part of a widget that other widgets lie over, in its own pixels: its
 // visible descendants, and the visible widgets stacked above it (a later
@@ -69,4 +73,39 @@ inline testing::AssertionResult screenShowsPicture(const vandrel::PictureBox* bo
     return testing::AssertionFailure() << wrong << " device pixels of " << box->objectName().toStdString()
                                        << " differ from its picture, the first at (" << first.x() << ", " << first.y()
                                        << ")";
+}
+
+// Stands a box's pacing clock still from a fresh paint of the whole box on:
+// every change after it waits for the next refresh, which comes only once the
+// clock runs again (release, or the end of the scope).
+class StillClock {
+public:
+    explicit StillClock(vandrel::PictureBox* box) : box_(box)
+    {
+        const auto still = std::chrono::steady_clock::now();
+        box_->setClock([still] { return still; });
+        box_->repaint();
+    }
+    StillClock(const StillClock&) = delete;
+    StillClock& operator=(const StillClock&) = delete;
+    ~StillClock() { release(); }
+    void release()
+    {
+        if (box_)
+            box_->setClock({});
+        box_ = nullptr;
+    }
+
+private:
+    vandrel::PictureBox* box_;
+};
+
+// Presses a control the way assistive technology does: its Press action.
+inline testing::AssertionResult pressThroughAccessibility(QWidget* control)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    if (!accessible || !accessible->actionInterface())
+        return testing::AssertionFailure() << control->objectName().toStdString() << " has no accessible actions";
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    return testing::AssertionSuccess();
 }

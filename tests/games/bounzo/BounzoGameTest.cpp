@@ -211,6 +211,11 @@ TEST_F(BounzoGameTest, HeldKeysMoveThePlayerFourPixelsAFrameDiagonalsIncluded)
         {{kKeyK}, {0, 200, 0}, {0, 200, 0}},
         {{kKeyW}, {100, 0, 2}, {100, 0, 0}},
         {{kKeyS}, {100, 320, 0}, {100, 320, 0}},
+        // so the other key of the pair, pressed after it, is alone and moves the paddle away.
+        {{kKeyK, kKeyL}, {0, 200, 0}, {4, 200, 0}},
+        {{kKeyL, kKeyK}, {304, 200, 0}, {300, 200, 0}},
+        {{kKeyW, kKeyS}, {100, 0, 2}, {100, 4, 0}},
+        {{kKeyS, kKeyW}, {100, 320, 0}, {100, 316, 1}},
     };
     for (const Case& c : cases) {
         game.editPlayer() = c.start;

@@ -6,6 +6,7 @@
 #include "ScreenShows.h"
 #include "GameHost.h"
 #include "SharedPictures.h"
+#include "StepsPass.h"
 #include "Stage.h"
 #include "ctrl_SkinableButton.h"
 #include "frmBounzo.h"
@@ -260,7 +261,9 @@ TEST_F(BounzoWindow, EscPausesAfterTheFrameAndResumesOnTheSameCourt)
     EXPECT_FALSE(window->game().running());
     const Ball ball = window->game().ball();
     EXPECT_EQ(courtNow(), window->composer().composeFrame(window->game())) << "the frame was completed";
-    QTest::qWait(80);
+    const int framesAtPause = framesStarted;
+    ASSERT_TRUE(letStepsPass(4, kFrameMs));
+    EXPECT_EQ(framesStarted, framesAtPause);
     EXPECT_EQ(window->game().ball(), ball);
 
     // A held Esc repeats; the repeats neither resume nor pause again.
@@ -314,7 +317,9 @@ TEST_F(BounzoWindow, NewGameDuringPlayStartsAFreshGameOnceTheFrameHasEnded)
     EXPECT_EQ(window->squaresStrip().convertToFormat(QImage::Format_RGB32).copy(49, 0, 16, 16),
               BounzoSprites::get().square[0]);
     EXPECT_EQ(courtNow(), servedCourt());
-    QTest::qWait(60);
+    const int framesAtNewGame = framesStarted;
+    ASSERT_TRUE(letStepsPass(3, kFrameMs));
+    EXPECT_EQ(framesStarted, framesAtNewGame);
     EXPECT_EQ(courtNow(), servedCourt()) << "no frame of the old game ran after the new one";
 }
 
@@ -437,21 +442,16 @@ TEST_F(BounzoWindow, ContinuePressedThroughAccessibilityLeavesNoStalePieceOnScre
 {
     auto* court = window->findChild<PictureBox*>(QStringLiteral("picDisplay"));
     ASSERT_TRUE(court);
-    QAccessibleInterface* continueButton = QAccessible::queryAccessibleInterface(cont);
-    ASSERT_TRUE(continueButton && continueButton->actionInterface());
     click(cont);
     ASSERT_TRUE(waitForFrames(3));
     window->game().editBall() = makeBall(60, 316, 1, 1, BallColour::Blue);
     ASSERT_TRUE(waitForStop());
     ASSERT_TRUE(cont->isVisible());
 
-    // The court's clock stands still over the press, so the serve waits.
-    const auto still = std::chrono::steady_clock::now();
-    court->setClock([still] { return still; });
-    court->repaint();
-    continueButton->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    StillClock serveWaits(court);
+    ASSERT_TRUE(pressThroughAccessibility(cont));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameLoop().isRunning(); }, 5000));
-    court->setClock({});
+    serveWaits.release();
     ASSERT_TRUE(waitForFrames(3));
     press(Qt::Key_Escape);
     ASSERT_TRUE(paused->isVisible());

@@ -466,9 +466,56 @@ TEST_F(DrivingGameTest, SteeringMovesTwoPixelsPerEventAndEndsInTheNextLane)
     EXPECT_EQ(game.state().CarX, 416);
     EXPECT_EQ(game.state().Steer, 0);
     EXPECT_EQ(game.state().CarFrame, kCarStraight);
-    // 14 ticks of 2 pixels, a tick every second frame, the first suppressed by the key.
-    EXPECT_GE(frames, 28);
-    EXPECT_LE(frames, 31);
+    // 14 ticks of 2 pixels, a tick every second frame (the first frame after the key has none).
+    EXPECT_EQ(frames, 28);
+}
+
+// A steering key moves the car itself, so the loop's next tick is skipped; the one
+// after it moves the car on.
+TEST_F(DrivingGameTest, TheTickRightAfterASteeringKeyIsSkipped)
+{
+    struct Case {
+        int key;
+        std::vector<int> xs; // after each of three frames
+    };
+    for (const Case& c : {Case{kKeyL, {386, 386, 388}}, Case{kKeyK, {382, 382, 380}}}) {
+        SCOPED_TRACE(c.key);
+        driveOnQuietRoad(0);
+        st().CarSpeed = 2;   // gear 1: a tick every second frame
+        st().TickPhase = 1;  // the next frame's
+        game.handleKey(c.key);
+        game.keyUp(c.key);
+        std::vector<int> xs;
+        for (int i = 0; i < 3; ++i) {
+            game.frame();
+            xs.push_back(game.state().CarX);
+        }
+        EXPECT_EQ(xs, c.xs);
+    }
+}
+
+// The car is shown straight again once it has stood in its lane through two frames:
+// a key that brings it there leaves it turned until a tick finds it still since the
+// frame before the last.
+TEST_F(DrivingGameTest, TheCarTurnsStraightOnlyAfterStandingInItsLaneForTwoFrames)
+{
+    driveOnQuietRoad(0);
+    st().CarSpeed = 2;
+    st().TickPhase = 0; // ticks in the second and fourth frames
+    st().CarX = 414;
+    st().PrevX = 414;
+    st().LastX = 414;
+    st().Steer = 1;
+    game.handleKey(kKeyL); // the key's auto-repeat reaches the lane
+    game.keyUp(kKeyL);
+    ASSERT_EQ(game.state().CarX, 416);
+    std::vector<int> frames;
+    for (int i = 0; i < 4; ++i) {
+        game.frame();
+        frames.push_back(game.state().CarFrame);
+    }
+    EXPECT_EQ(frames, (std::vector<int>{kCarRight, kCarRight, kCarRight, kCarStraight}));
+    EXPECT_EQ(game.state().CarX, 416);
 }
 
 TEST_F(DrivingGameTest, SteeringStopsAtTheRoadsEdgeAndTheScreensEdge)

@@ -2,7 +2,10 @@
 #include "FrameLoop.h"
 #include "GameSpeed.h"
 #include "LauncherSettings.h"
+#include "PictureBox.h"
+#include "ScreenShows.h"
 #include "Surfaces.h"
+#include "StepsPass.h"
 #include "ctrl_SkinableButton.h"
 #include "frmDriving.h"
 
@@ -223,7 +226,9 @@ TEST_F(DrivingWindow, EscPausesInNeutralAndResumesInNeutral)
     EXPECT_FALSE(menu->isVisible());
     EXPECT_TRUE(window->frameLoop().isRunning());
     EXPECT_EQ(window->frameLoop().stepTime(), 45.0);
-    QTest::qWait(120);
+    int frames = 0;
+    QObject::connect(&window->frameLoop(), &FrameLoop::frameStarted, window, [&] { ++frames; });
+    ASSERT_TRUE(waitFor([&] { return frames >= 3; }));
     EXPECT_EQ(window->game().state().segments[0].top, top); // in neutral
 }
 
@@ -371,3 +376,24 @@ TEST_F(DrivingWindow, LoadsOnlyAsTheRunningGame)
 }
 
 } // namespace
+
+// The game-over panel and the menu lie over the road. OK pressed through
+// accessibility hides the one and shows the other while the new road waits
+// for the next refresh: the paint of the panel's place must not drop the rest
+// of the road, so the screen shows the view's picture wherever nothing covers it.
+TEST_F(DrivingWindow, OKPressedThroughAccessibilityLeavesNoStaleRoadOnScreen)
+{
+    open();
+    auto* view = child<PictureBox>("picDisplay");
+    ASSERT_TRUE(view);
+    click(start);
+    ASSERT_TRUE(waitFor([&] { return window->game().state().RoadScore == 1; }));
+    window->game().editState().Damage = 98;
+    window->game().editState().ObstacleCol[Bomb][3] = 13; // right ahead: the next tick ends the game
+    ASSERT_TRUE(waitFor([&] { return window->game().phase() == Phase::Over; }));
+    StillClock newRoadWaits(view);
+    ASSERT_TRUE(pressThroughAccessibility(ok));
+    ASSERT_TRUE(waitFor([&] { return menu->isVisible(); }));
+    newRoadWaits.release();
+    EXPECT_TRUE(waitFor([&] { return bool(screenShowsPicture(view)); }, 2000)) << screenShowsPicture(view);
+}

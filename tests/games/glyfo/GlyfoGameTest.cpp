@@ -131,6 +131,33 @@ TEST_F(GlyfoGameTest, StartPlacesEveryObjectFromItsThrowsAndKeepsTheSequence)
     EXPECT_FALSE(game.newGamePending());
 }
 
+// A start counts frames from 0 again, so every object falls in its first frame; a
+// resume (above) keeps counting.
+TEST_F(GlyfoGameTest, EveryStartCountsTheFramesFromZero)
+{
+    for (const char* before : {"a new game", "game over"}) {
+        SCOPED_TRACE(before);
+        startParked();
+        for (int i = 0; i < 8; ++i)
+            game.frame();
+        ASSERT_EQ(game.board().frameCounter, 8);
+        if (before == std::string("game over")) {
+            game.editBoard().foodA[0] = food(452); // frame 8 runs the catch check
+            game.frame();
+            ASSERT_TRUE(game.over());
+        }
+        game.pressNewGame(); // back to idle
+        pushSetUp(random, std::vector<SetUpRow>(std::size_t(game.objectCount()),
+                                                SetUpRow{letter('A', 0, 4), kParkedFood, kParkedFood}));
+        game.pressNewGame();
+        ASSERT_TRUE(game.running());
+        EXPECT_EQ(game.board().frameCounter, 0);
+        game.frame();
+        EXPECT_EQ(game.board().symbols[0].y, 1) << "divisor 4 falls in frame 0";
+        game.pressNewGame();
+    }
+}
+
 // ---- falling ----
 
 TEST_F(GlyfoGameTest, ObjectsFallOnePixelInFramesThatAreMultiplesOfTheirDivisor)

@@ -1,12 +1,20 @@
 #include "AppGlobals.h"
+#include "BundledFonts.h"
+#include "FakeGameHost.h"
 #include "FrameLoop.h"
 #include "GlyfoPlayfield.h"
+#include "LabelInk.h"
+#include "OnScreen.h"
+#include "PictureBox.h"
+#include "ScreenShows.h"
 #include "SharedPictures.h"
+#include "StepsPass.h"
 #include "ZumpelSprites.h"
 #include "ctrl_SkinableButton.h"
 #include "frmGlyfo.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -137,6 +145,54 @@ TEST_F(GlyfoWindow, StartRunsTheFramesAndObjectsFallIntoThePicture)
     EXPECT_EQ(picture.pixel(96 + 8, y - 1 + 8), block.pixel(8, 8));
 }
 
+// The screen shows each object where it stood as a frame began: a letter that has just
+// fallen a row is still drawn a row higher, paused or not.
+TEST_F(GlyfoWindow, TheScreenShowsTheObjectsOneFrameBehindTheRules)
+{
+    click(newGame);
+    parkObjects();
+    game().editBoard().symbols[0] = {96, 40, 1, 3, 0};
+    ASSERT_TRUE(waitForFrames(10));
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(paused->isVisible());
+    const int y = game().board().symbols[0].y;
+    ASSERT_GE(y, 50);
+
+    QImage expected = BuildPlayfieldBackground(Pictures().picSky, Pictures().picGround);
+    {
+        QPainter painter(&expected);
+        painter.drawImage(QPoint(96, y - 1), LetterTiles(), QRect(2 * kCellSize, 0, kCellSize, kCellSize));
+    }
+    // The letter's cell with a row of sky above and below it, as the screen shows it.
+    const QRect around(96, y - 2, kCellSize, kCellSize + 2);
+    const QImage want = expected.convertToFormat(QImage::Format_RGB32).copy(around);
+    auto* display = window->findChild<QWidget*>(QStringLiteral("picDisplay"));
+    ASSERT_TRUE(display);
+    ASSERT_EQ(display->size(), QSize(kFieldPixels, kFieldPixels));
+    QTest::qWaitFor([&] { return onScreen(display).copy(around) == want; }, 5000);
+    EXPECT_EQ(onScreen(display).copy(around), want);
+}
+
+TEST_F(GlyfoWindow, TheLaunchersSkillSetsTheObjectsOfEachKind)
+{
+    struct Case {
+        int skill;
+        int objects;
+    };
+    for (const Case& c : {Case{0, 22}, Case{1, 26}, Case{2, 32}}) {
+        SCOPED_TRACE(c.skill);
+        FakeGameHost host(c.skill);
+        frmGlyfo skilled;
+        ASSERT_TRUE(skilled.load());
+        skilled.findChild<ctrl_SkinableButton*>(QStringLiteral("cmdNewg"))->click();
+        ASSERT_TRUE(skilled.game().running());
+        EXPECT_EQ(skilled.game().board().symbols.size(), std::size_t(c.objects));
+        EXPECT_EQ(skilled.game().board().foodA.size(), std::size_t(c.objects));
+        EXPECT_EQ(skilled.game().board().foodB.size(), std::size_t(c.objects));
+        skilled.frameLoop().stop();
+    }
+}
+
 TEST_F(GlyfoWindow, KAndLMoveTheFigureOnKeyDownAndOnAutoRepeat)
 {
     click(newGame);
@@ -175,7 +231,8 @@ TEST_F(GlyfoWindow, EscPausesAtTheFramesEndAndResumesWithEveryObjectWhereItWas)
     const GlyfoBoard atPause = game().board();
     const QImage pictureAtPause = window->playfield().copy();
 
-    QTest::qWait(60);
+    ASSERT_TRUE(letStepsPass(3, window->frameLoop().stepTime()));
+    EXPECT_EQ(game().board().frameCounter, atPause.frameCounter);
     pressRepeated(Qt::Key_Escape); // a held Esc does not resume
     press(Qt::Key_L);              // nor do other keys act while paused
     EXPECT_TRUE(paused->isVisible());
@@ -259,7 +316,7 @@ TEST_F(GlyfoWindow, NewGameWhileRunningStopsAtOnceAndShowsTheIdlePlayfield)
         EXPECT_FALSE(paused->isVisible());
         EXPECT_EQ(score->text(), QStringLiteral("0"));
         EXPECT_EQ(sequence->text().toStdString(), game().board().sequence);
-        QTest::qWait(40);
+        ASSERT_TRUE(letStepsPass(2, window->frameLoop().stepTime()));
         EXPECT_EQ(window->playfield().convertToFormat(QImage::Format_RGB32), idlePicture());
     }
 }
@@ -281,6 +338,29 @@ TEST_F(GlyfoWindow, ExitEndsTheProgram)
     EXPECT_FALSE(window && window->isVisible());
 }
 
+// The window with the fonts the program carries, as the launcher registers them.
+class GlyfoWindowWithBundledFonts : public GlyfoWindow {
+protected:
+    void SetUp() override
+    {
+        registerBundledFonts();
+        GlyfoWindow::SetUp();
+    }
+};
+
+TEST_F(GlyfoWindowWithBundledFonts, BoldLabelsDrawClearlyMoreInkThanRegularOnes)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    for (const char* name : {"lblZero1", "lblSequence", "lblZero2", "lblScore", "lblPaused"}) {
+        SCOPED_TRACE(name);
+        auto* label = window->findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_TRUE(label);
+        ASSERT_FALSE(label->text().isEmpty());
+        ASSERT_EQ(QFontInfo(label->font()).family(), QStringLiteral("Tahoma"));
+        EXPECT_GT(boldToRegularInk(label), kBoldInkRatio);
+    }
+}
+
 TEST(GlyfoWindowLoad, DoesNothingUnlessGlyfoWasStarted)
 {
     RunningGame = 0;
@@ -294,3 +374,29 @@ TEST(GlyfoWindowLoad, DoesNothingUnlessGlyfoWasStarted)
 }
 
 } // namespace
+
+// Pressed through accessibility while the playfield's change waits for the
+// next refresh, "New Game" and "Start the Game" leave the screen showing the
+// playfield's picture: the idle field, then the paused game.
+TEST_F(GlyfoWindow, ButtonsPressedThroughAccessibilityLeaveNoStaleObjectOnScreen)
+{
+    auto* playfield = window->findChild<PictureBox*>(QStringLiteral("picDisplay"));
+    ASSERT_TRUE(playfield);
+    click(newGame);
+    ASSERT_TRUE(waitForFrames(5));
+    {
+        StillClock idleFieldWaits(playfield);
+        ASSERT_TRUE(pressThroughAccessibility(newGame));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->frameLoop().isRunning(); }, 5000));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(screenShowsPicture(playfield)); }, 2000))
+        << screenShowsPicture(playfield);
+
+    ASSERT_TRUE(pressThroughAccessibility(newGame));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameLoop().isRunning(); }, 5000));
+    ASSERT_TRUE(waitForFrames(3));
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(paused->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(screenShowsPicture(playfield)); }, 2000))
+        << screenShowsPicture(playfield);
+}

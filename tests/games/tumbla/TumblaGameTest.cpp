@@ -68,8 +68,7 @@ protected:
     void hold(int key) { game.keyDown(key); }
     void releaseAll()
     {
-        board().horizontalKeys = 0;
-        board().verticalKeys = 0;
+        board().keys.releaseAll();
     }
     void frames(int n)
     {
@@ -104,7 +103,7 @@ TEST_F(TumblaGameTest, ResetClearsTheBoardButKeepsTheColumnAndTheHeldKeys)
     EXPECT_EQ(game.board().grid, Grid{});
     EXPECT_EQ(game.fallingSquare(), (Cell{7, 0}));
     EXPECT_EQ(game.periodCounter(), 0);
-    EXPECT_EQ(game.board().horizontalKeys, kKeyMoreBit);
+    EXPECT_EQ(game.board().keys.horizontal(), kKeyMoreBit);
     // The court shows the figure alone.
     for (int column = 0; column < kGridCells; ++column)
         for (int row = 0; row < kGridCells; ++row) {
@@ -202,8 +201,8 @@ TEST_F(TumblaGameTest, AKeyTowardsAnEdgeTheFigureIsAtSetsNoBit)
         releaseAll();
         standAt(c.figure);
         game.keyDown(c.key);
-        EXPECT_EQ(game.board().horizontalKeys, c.horizontal);
-        EXPECT_EQ(game.board().verticalKeys, c.vertical);
+        EXPECT_EQ(game.board().keys.horizontal(), c.horizontal);
+        EXPECT_EQ(game.board().keys.vertical(), c.vertical);
     }
 }
 
@@ -213,8 +212,8 @@ TEST_F(TumblaGameTest, KeyUpClearsOnlyItsOwnBit)
         hold(key);
     game.keyUp(kKeyK);
     game.keyUp(kKeyS);
-    EXPECT_EQ(game.board().horizontalKeys, kKeyMoreBit);
-    EXPECT_EQ(game.board().verticalKeys, kKeyLessBit);
+    EXPECT_EQ(game.board().keys.horizontal(), kKeyMoreBit);
+    EXPECT_EQ(game.board().keys.vertical(), kKeyLessBit);
 }
 
 TEST_F(TumblaGameTest, TheFigureStepsOneCellPerFrameNeverDiagonallyAndUpOrDownWins)

@@ -1,11 +1,16 @@
 #include "AppGlobals.h"
+#include "BundledFonts.h"
 #include "FrameLoop.h"
 #include "GameHost.h"
+#include "LabelInk.h"
 #include "PictureBox.h"
+#include "ScreenShows.h"
+#include "StepsPass.h"
 #include "ZumpelSprites.h"
 #include "ctrl_SkinableButton.h"
 #include "frmTumbla.h"
 
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -106,6 +111,29 @@ TEST_F(TumblaWindow, LoadDoesNothingWhenAnotherGameWasStarted)
     EXPECT_TRUE(other.court().isNull());
 }
 
+// The window with the fonts the program carries, as the launcher registers them.
+class TumblaWindowWithBundledFonts : public TumblaWindow {
+protected:
+    void SetUp() override
+    {
+        registerBundledFonts();
+        TumblaWindow::SetUp();
+    }
+};
+
+TEST_F(TumblaWindowWithBundledFonts, BoldLabelsDrawClearlyMoreInkThanRegularOnes)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    for (const char* name : {"lblPaused", "lblZero1", "lblScore"}) {
+        SCOPED_TRACE(name);
+        auto* label = window->findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_TRUE(label);
+        ASSERT_FALSE(label->text().isEmpty());
+        ASSERT_EQ(QFontInfo(label->font()).family(), QStringLiteral("Tahoma"));
+        EXPECT_GT(boldToRegularInk(label), kBoldInkRatio);
+    }
+}
+
 // The launcher's options as a game window asks for them.
 class FakeHost final : public GameHost {
 public:
@@ -198,9 +226,9 @@ TEST_F(TumblaWindow, AnAutoRepeatedReleaseDoesNotLetGoOfAHeldKey)
     press(Qt::Key_L);
     QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_L, Qt::NoModifier, QStringLiteral("l"), true);
     QCoreApplication::sendEvent(window, &repeatRelease);
-    EXPECT_EQ(window->game().board().horizontalKeys, kKeyMoreBit);
+    EXPECT_EQ(window->game().board().keys.horizontal(), kKeyMoreBit);
     QTest::keyRelease(window, Qt::Key_L);
-    EXPECT_EQ(window->game().board().horizontalKeys, 0);
+    EXPECT_EQ(window->game().board().keys.horizontal(), 0);
 }
 
 TEST_F(TumblaWindow, EscBeforeTheStartDoesNothing)
@@ -226,7 +254,7 @@ TEST_F(TumblaWindow, EscPausesBetweenFramesAndResumesOnTheSameBoard)
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
     QCoreApplication::sendEvent(window, &repeat);
     EXPECT_TRUE(paused->isVisible());
-    QTest::qWait(250);
+    ASSERT_TRUE(letStepsPass(3, window->game().frameTimeMs()));
     EXPECT_EQ(window->game().board().grid, board.grid);
     EXPECT_EQ(window->game().fallingSquare(), board.falling);
     EXPECT_EQ(window->court(), picture);
@@ -301,7 +329,7 @@ TEST_F(TumblaWindow, NewGameWhileRunningOrPausedShowsAFreshReadyBoard)
         EXPECT_EQ(score->text(), QStringLiteral("0"));
         EXPECT_EQ(window->game().figure(), kFigureStart);
         EXPECT_EQ(window->game().board().grid, Grid{});
-        QTest::qWait(150);
+        ASSERT_TRUE(letStepsPass(2, window->game().frameTimeMs()));
         EXPECT_EQ(window->court().convertToFormat(QImage::Format_RGB32), resetPicture());
     }
 }
@@ -330,3 +358,25 @@ TEST_F(TumblaWindow, ExitAndClosingStopTheLoopAndEndTheProgram)
 }
 
 } // namespace
+
+// The help panel lies over the court. Shown and hidden through accessibility
+// while the cleared court of a new game waits for the next refresh, its paint
+// of the court must not drop the rest of that change: the screen shows the
+// court's picture, no square of the last game left.
+TEST_F(TumblaWindow, HelpShownAndHiddenThroughAccessibilityLeavesNoStaleSquareOnScreen)
+{
+    auto* court = window->findChild<PictureBox*>(QStringLiteral("picDisplay"));
+    ASSERT_TRUE(court);
+    click(newGame);
+    ASSERT_TRUE(waitForFrames(12));
+    StillClock clearedCourtWaits(court);
+    ASSERT_TRUE(pressThroughAccessibility(newGame)); // "New Game": the court is cleared
+    ASSERT_TRUE(QTest::qWaitFor([&] { return newGame->Caption() == QStringLiteral("Start the Game"); }, 5000));
+    ASSERT_TRUE(pressThroughAccessibility(help));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return helpPanel->isVisible(); }, 5000));
+    ASSERT_TRUE(pressThroughAccessibility(ok));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !helpPanel->isVisible(); }, 5000));
+    clearedCourtWaits.release();
+    EXPECT_EQ(window->court().convertToFormat(QImage::Format_RGB32), resetPicture());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(screenShowsPicture(court)); }, 2000)) << screenShowsPicture(court);
+}

@@ -182,11 +182,10 @@ TEST_F(ZumpelGameTest, AKeyTowardsAnEdgeTheFigureIsAtSetsNoBit)
         SCOPED_TRACE(::testing::Message() << "key " << c.key << " at " << c.figure.x << "," << c.figure.y);
         ZumpelBoard& board = game.editBoard();
         board.figure = c.figure;
-        board.horizontalKeys = 0;
-        board.verticalKeys = 0;
+        board.keys.releaseAll();
         game.keyDown(c.key);
-        EXPECT_EQ(game.board().horizontalKeys, c.horizontal);
-        EXPECT_EQ(game.board().verticalKeys, c.vertical);
+        EXPECT_EQ(game.board().keys.horizontal(), c.horizontal);
+        EXPECT_EQ(game.board().keys.vertical(), c.vertical);
     }
 }
 
@@ -196,8 +195,8 @@ TEST_F(ZumpelGameTest, KeyUpClearsOnlyItsOwnBit)
         game.keyDown(key);
     game.keyUp(kKeyK);
     game.keyUp(kKeyS);
-    EXPECT_EQ(game.board().horizontalKeys, kKeyMoreBit);
-    EXPECT_EQ(game.board().verticalKeys, kKeyLessBit);
+    EXPECT_EQ(game.board().keys.horizontal(), kKeyMoreBit);
+    EXPECT_EQ(game.board().keys.vertical(), kKeyLessBit);
 }
 
 TEST_F(ZumpelGameTest, OneFrameMovesTheFigureOneCellAndLaysFireOnlyWhenItMoved)
@@ -226,7 +225,7 @@ TEST_F(ZumpelGameTest, OneFrameMovesTheFigureOneCellAndLaysFireOnlyWhenItMoved)
         playOnly({});
         ZumpelBoard& board = game.editBoard();
         board.figureFacing = c.startFacing;
-        board.horizontalKeys = board.verticalKeys = 0;
+        board.keys.releaseAll();
         for (int key : c.keys)
             game.keyDown(key);
         runFrame();
@@ -370,7 +369,7 @@ TEST_F(ZumpelGameTest, CatchingHappensOnlyAtTheEndOfTheFrame)
         SCOPED_TRACE(c.name);
         game.reset();
         playOnly({{c.food, Direction::Right}});
-        game.editBoard().horizontalKeys = game.editBoard().verticalKeys = 0;
+        game.editBoard().keys.releaseAll();
         if (c.onFire)
             game.editBoard().fire.set(cellOf(c.food), 4);
         pushThrows(random, {{Direction::Up}});

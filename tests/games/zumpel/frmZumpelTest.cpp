@@ -2,6 +2,8 @@
 #include "FrameLoop.h"
 #include "OnScreen.h"
 #include "PictureBox.h"
+#include "ScreenShows.h"
+#include "StepsPass.h"
 #include "Stage.h"
 #include "ZumpelSprites.h"
 #include "ctrl_SkinableButton.h"
@@ -148,7 +150,7 @@ TEST_F(ZumpelWindow, NewGameWhileRunningStopsTheLoopAtOnce)
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameLoop().nextStep() > 2; }, 15000));
     click(newGame);
     EXPECT_FALSE(window->frameLoop().isRunning());
-    QTest::qWait(50);
+    ASSERT_TRUE(letStepsPass(kSubSteps, window->frameLoop().stepTime()));
     EXPECT_EQ(window->playfield().convertToFormat(QImage::Format_RGB32), resetPicture());
 }
 
@@ -202,20 +204,19 @@ TEST_P(ZumpelPresentation, ScreenAfterPlayingEqualsTheWholeFieldComposedAndScale
     // frame's sub-steps.
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameLoop().nextStep() > 1; }, 15000));
     window->frameLoop().stop();
-    QTest::qWait(50);
 
-    // The screen shows the picture, every pixel an equal square.
-    const QImage picture = window->playfield().convertToFormat(QImage::Format_RGB32);
-    const QImage screen = onScreen(box);
-    const QSize scaled(int(480 * scale), int(480 * scale));
-    EXPECT_EQ(screen, picture.scaled(scaled, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-    // The picture is the whole field composed afresh.
+    // Once the last paint (which draws the state the loop stopped in) is
+    // made, the picture is the whole field composed afresh, and the screen
+    // shows it, every pixel an equal square.
     QImage field(480, 480, QImage::Format_RGB32);
     field.fill(QColor(192, 255, 255));
     PlayfieldComposer reference(field);
     QImage whole;
     reference.compose(whole, window->game());
-    EXPECT_EQ(picture, whole.convertToFormat(QImage::Format_RGB32));
+    whole = whole.convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window->playfield().convertToFormat(QImage::Format_RGB32) == whole; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(screenShowsPicture(box)); }, 2000)) << screenShowsPicture(box);
 }
 
 INSTANTIATE_TEST_SUITE_P(WholeScales, ZumpelPresentation, ::testing::Values(1.0, 2.0));
@@ -243,7 +244,10 @@ TEST_F(ZumpelWindow, EscInTheWinningFrameEndsTheGameInsteadOfPausing)
     press(Qt::Key_Escape);
     EXPECT_FALSE(window->frameLoop().isRunning());
     EXPECT_FALSE(window->game().running());
-    QTest::qWait(1100);
+    int frames = 0;
+    QObject::connect(&window->frameLoop(), &FrameLoop::frameStarted, window, [&] { ++frames; });
+    ASSERT_TRUE(letStepsPass(3 * kSubSteps, window->frameLoop().stepTime()));
+    EXPECT_EQ(frames, 0);
     EXPECT_EQ(time->text(), finalTime);
 }
 
@@ -273,3 +277,30 @@ TEST_F(ZumpelWindow, ClosingWhileTheLoopRunsStopsItAndEndsTheProgram)
 }
 
 } // namespace
+
+// Pressed through accessibility while the playfield's change waits for the
+// next refresh, "New Game" and "Start the Game" leave the screen showing the
+// playfield's picture: the fresh board, then the paused game.
+TEST_F(ZumpelWindow, ButtonsPressedThroughAccessibilityLeaveNoStalePieceOnScreen)
+{
+    auto* playfield = window->findChild<PictureBox*>(QStringLiteral("picDisplay"));
+    ASSERT_TRUE(playfield);
+    click(newGame);
+    ASSERT_TRUE(waitForFrames(2));
+    {
+        StillClock freshBoardWaits(playfield);
+        ASSERT_TRUE(pressThroughAccessibility(newGame));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return newGame->Caption() == QStringLiteral("Start the Game"); }, 5000));
+    }
+    EXPECT_EQ(window->playfield().convertToFormat(QImage::Format_RGB32), resetPicture());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(screenShowsPicture(playfield)); }, 2000))
+        << screenShowsPicture(playfield);
+
+    ASSERT_TRUE(pressThroughAccessibility(newGame));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameLoop().isRunning(); }, 5000));
+    ASSERT_TRUE(waitForFrames(2));
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(paused->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(screenShowsPicture(playfield)); }, 2000))
+        << screenShowsPicture(playfield);
+}
