@@ -54,18 +54,20 @@ wait_until_still() {
     return 1
 }
 
-# frames_keep_coming NAME ROUNDS CROP KEYS [RESTART]: holds each of the
-# steering KEYS in turn (moving the figure onto what it catches or hits,
-# which plays sounds) and checks the playfield (CROP of the screen) changes
-# again and again: ROUNDS times twice, each change coming within a second.
-# Where a game may end or stall on its own, RESTART starts a new one when
-# the playfield stood still: then it must change within the next second.
+# frames_keep_coming NAME SECONDS CROP KEYS [RESTART]: for SECONDS holds
+# each of the steering KEYS in turn for a second (moving the figure onto
+# what it catches or hits, which plays sounds) and checks the playfield
+# (CROP of the screen) never stands still: each change must come within a
+# second of the last. Where a game may end or stall on its own, RESTART
+# starts a new one when the playfield stood still: then it must change
+# within the next second.
 frames_keep_coming() {
-    local name=$1 rounds=$2 crop=$3 keys=($4) restart=${5:-}
-    local previous=$E2E_WORK/$name-a.ppm next=$E2E_WORK/$name-b.ppm
+    local name=$1 seconds=$2 crop=$3 keys=($4) restart=${5:-}
+    local previous=$E2E_WORK/$name-a.ppm next=$E2E_WORK/$name-b.ppm start=$SECONDS held=-1 key
     shot "$previous" "$crop"
-    for i in $(seq $((rounds * 2))); do
-        [ $((i % 2)) -eq 1 ] && { xdotool keyup "${keys[@]}"; xdotool keydown "${keys[$(( (i / 2) % ${#keys[@]} ))]}"; }
+    while [ $((SECONDS - start)) -lt "$seconds" ]; do
+        key=$(( (SECONDS - start) % ${#keys[@]} ))
+        [ "$key" != "$held" ] && { xdotool keyup "${keys[@]}"; xdotool keydown "${keys[$key]}"; held=$key; }
         if ! changes_within 1 "$crop" "$previous" "$next"; then
             [ -n "$restart" ] || fail "$name: the playfield did not change for a second (no frames)"
             "$restart"
@@ -105,23 +107,25 @@ tumbla_game() {
     game=$(wait_for_window "Tumbla" 60) || fail "$name: no Tumbla window"
     wait_until_still 1024x768+0+0 || fail "$name: the window never settled"
     xdotool mousemove $(at 552 132) click 1                  # "Start the Game"
-    frames_keep_coming "$name" 1 768x768+0+0 "k l"
+    frames_keep_coming "$name" 2 768x768+0+0 "k l"
     close_mid_game "$name" "$game" "$pack"
 }
 
-# bounzo_rallies NAME ROUNDS: serves again and again (each rally plays the
-# bounce, paddle and lost-ball sounds), a new game every third round (a game
+# bounzo_rallies NAME SECONDS: serves again and again (each rally plays the
+# bounce, paddle and lost-ball sounds), a new game every third serve (a game
 # may be over: then nothing moves until the next one), and checks the court
-# changes within a second of each serve. It ends serving, so that a close
-# that follows comes mid-rally.
+# changes within a second of each serve, then lets the rally run. It ends
+# serving, so that a close that follows comes mid-rally.
 bounzo_rallies() {
-    local name=$1 rounds=$2 crop=534x509+118+118
+    local name=$1 seconds=$2 crop=534x509+118+118 start=$SECONDS i=0
     local previous=$E2E_WORK/$name-a.ppm next=$E2E_WORK/$name-b.ppm
-    for i in $(seq $((rounds * 2))); do
+    while [ $((SECONDS - start)) -lt "$seconds" ]; do
+        i=$((i + 1))
         [ $((i % 3)) -eq 0 ] && xdotool mousemove $(at 552 140) click 1                  # "New Game"
         shot "$previous" "$crop"
         xdotool mousemove $(at 240 236) click 1                                          # "Continue"
         changes_within 1 "$crop" "$previous" "$next" || fail "$name: the court stood still for a second (no frames)"
+        sleep 0.4                                                                        # the rally plays
     done
     xdotool mousemove $(at 240 236) click 1
 }

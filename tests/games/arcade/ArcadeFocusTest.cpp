@@ -13,6 +13,7 @@
 #include "frmTumbla.h"
 #include "frmZumpel.h"
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -218,7 +219,7 @@ TEST_P(ArcadeFocus, AKeyReleasedElsewhereIsNotHeldAndTheGamePausesUntilEsc)
 {
     const Leave how = std::get<1>(GetParam());
     for (const Qt::Key key : arcade->keys) {
-        SCOPED_TRACE(QTest::toString(key));
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
         // Play again where the last run ended (Bounzo's ball may have been lost).
         if (!loop().isRunning())
             click(start);
