@@ -286,8 +286,9 @@ void frmTumbla::pauseKeyDown()
     } else if (game_.running()) {
         game_.setRunning(false);
         lblPaused_->show();
-        // A frame is a single step: between two frames there is nothing left to finish.
-        loop_.stop();
+        // Like every pause, the frame in progress completes; a frame being a
+        // single step, between two frames that runs nothing.
+        loop_.finishFrameNow();
     }
 }
 
