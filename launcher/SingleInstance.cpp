@@ -1,15 +1,22 @@
 #include "SingleInstance.h"
 
-#include "LockFiles.h"
-
-#include <QDir>
+#include <QCoreApplication>
+#include <QFile>
 #include <QLockFile>
-#include <QStandardPaths>
+#include <QSysInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace vandrel {
 
-SingleInstance::SingleInstance(const QString& lockPath) : lock_(std::make_unique<QLockFile>(lockPath))
+SingleInstance::SingleInstance(const QString& lockPath, std::function<bool()> anotherCopyRuns)
+    : anotherCopyRuns_(std::move(anotherCopyRuns))
 {
+    if (lockPath.isEmpty())
+        return;
+    lock_ = std::make_unique<QLockFile>(lockPath);
     // Age never makes the lock stale: a copy may run for days.
     lock_->setStaleLockTime(0);
 }
@@ -18,21 +25,52 @@ SingleInstance::~SingleInstance() = default;
 
 SingleInstance::Outcome SingleInstance::tryAcquire()
 {
+    if (!lock_)
+        return Outcome::Unavailable;
     if (lock_->tryLock(0))
         return Outcome::Acquired;
     if (lock_->error() != QLockFile::LockFailedError)
         return Outcome::Unavailable;
     if (RemoveAbandonedLock(*lock_) && lock_->tryLock(0))
         return Outcome::Acquired;
+    // Only a live copy of this user keeps others out. Whatever else stands
+    // there (a lock this user may not open for writing, a directory) is
+    // removed; what cannot be removed leaves this copy running unguarded.
+    if (lock_->error() != QLockFile::LockFailedError)
+        return Outcome::Unavailable;
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (lock_->getLockInfo(&pid, &host, &application) && host == QSysInfo::machineHostName()
+        && application == QCoreApplication::applicationName() && IsLiveProcessOfOurs(pid))
+        return Outcome::AlreadyRunning;
+    switch (RemoveLeftLock(lockPath(), anotherCopyRuns_)) {
+    case LeftLock::Held:
+        return Outcome::AlreadyRunning;
+    case LeftLock::Stuck:
+        return Outcome::Unavailable;
+    case LeftLock::Removed:
+        break;
+    }
+    if (lock_->tryLock(0))
+        return Outcome::Acquired;
+    // Another copy starting at the same moment may have made it first.
     return lock_->error() == QLockFile::LockFailedError ? Outcome::AlreadyRunning : Outcome::Unavailable;
 }
 
+QString SingleInstance::lockPath() const { return lock_ ? lock_->fileName() : QString(); }
+
 QString SingleInstance::defaultLockPath()
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    return dir + QStringLiteral("/vandrel-pack.lock");
+    // Only this user's own runtime folder, which nobody else may write in: in
+    // a shared one (the temporary folder) another user could make the lock
+    // first and keep this one out.
+    const QByteArray folder = qgetenv("XDG_RUNTIME_DIR");
+    struct stat info {};
+    if (folder.isEmpty() || folder.front() != '/' || ::stat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode)
+        || info.st_uid != ::getuid() || (info.st_mode & 077) != 0)
+        return {};
+    return QFile::decodeName(folder) + QStringLiteral("/vandrel-pack.lock");
 }
 
 } // namespace vandrel

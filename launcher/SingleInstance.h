@@ -1,6 +1,9 @@
 #pragma once
 
+#include "LockFiles.h"
+
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QLockFile;
@@ -9,7 +12,8 @@ namespace vandrel {
 
 // A per-user lock that tells a second copy of the pack that one already runs.
 // Only a lock held by a live copy of this user counts; one left behind by a
-// copy that crashed or was killed, or with content nobody can read, is taken over.
+// copy that crashed or was killed, with content nobody can read, or that this
+// user may not open, is taken over (a directory in its place too).
 class SingleInstance {
 public:
     enum class Outcome {
@@ -18,14 +22,21 @@ public:
         Unavailable,   // no lock can be made here: run without the guard
     };
 
-    // The lock in the user's runtime directory, or a given path (tests).
-    explicit SingleInstance(const QString& lockPath = defaultLockPath());
+    // The lock in the user's runtime directory, or a given path (tests); an
+    // empty path (no private folder for it) leaves the pack unguarded.
+    // anotherCopyRuns tells whether another copy of the pack runs (tests fake it).
+    explicit SingleInstance(const QString& lockPath = defaultLockPath(),
+                            std::function<bool()> anotherCopyRuns = AnotherCopyRuns);
     ~SingleInstance();
     Outcome tryAcquire();
+    QString lockPath() const;
+    // The lock in $XDG_RUNTIME_DIR when that is a folder of this user's that
+    // no one else may write in; empty otherwise.
     static QString defaultLockPath();
 
 private:
     std::unique_ptr<QLockFile> lock_;
+    std::function<bool()> anotherCopyRuns_;
 };
 
 } // namespace vandrel

@@ -106,9 +106,14 @@ int run(int argc, char** argv)
 
     SingleInstance instance;
     const SingleInstance::Outcome guard = instance.tryAcquire();
-    if (guard == SingleInstance::Outcome::Unavailable)
-        std::fprintf(stderr, "vandrel-pack: cannot create %s; running without the single-instance guard\n",
-                     qPrintable(SingleInstance::defaultLockPath()));
+    if (guard == SingleInstance::Outcome::Unavailable) {
+        if (instance.lockPath().isEmpty())
+            std::fprintf(stderr, "vandrel-pack: no private runtime folder (XDG_RUNTIME_DIR); "
+                                 "running without the single-instance guard\n");
+        else
+            std::fprintf(stderr, "vandrel-pack: cannot take %s; running without the single-instance guard\n",
+                         qPrintable(instance.lockPath()));
+    }
     if (guard == SingleInstance::Outcome::AlreadyRunning) {
         auto* warning = new QMessageBox(QMessageBox::Warning, QStringLiteral("Vandrel Pack"),
                                         QStringLiteral("Previous instance of Vandrel Pack is already running!"),

@@ -3,7 +3,9 @@
 #include "LockFiles.h"
 #include "Rounding.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
 #include <cmath>
@@ -11,13 +13,25 @@
 namespace vandrel {
 
 namespace {
+
 const QString kGroup = QStringLiteral("Settings");
+
+// Whether an environment variable names an existing folder by an absolute path.
+bool namesFolder(const char* variable)
+{
+    const QString path = qEnvironmentVariable(variable);
+    return !path.isEmpty() && QDir::isAbsolutePath(path) && QFileInfo(path).isDir();
 }
 
+} // namespace
+
 LauncherSettings::LauncherSettings()
-    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                            QStringLiteral("VandrelPack"), QStringLiteral("VandrelPack")))
 {
+    // Without a home Qt would take the root folder as one and write /.config.
+    if (!namesFolder("XDG_CONFIG_HOME") && !namesFolder("HOME"))
+        return;
+    settings_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                            QStringLiteral("VandrelPack"), QStringLiteral("VandrelPack"));
 }
 
 LauncherSettings::LauncherSettings(const QString& fileName)
@@ -29,6 +43,10 @@ LauncherSettings::~LauncherSettings() = default;
 
 std::optional<QString> LauncherSettings::text(const QString& key) const
 {
+    if (!settings_) {
+        const auto value = thisRunOnly_.constFind(key);
+        return value == thisRunOnly_.cend() ? std::nullopt : std::optional<QString>(*value);
+    }
     const QVariant value = settings_->value(kGroup + QLatin1Char('/') + key);
     if (!value.isValid())
         return std::nullopt;
@@ -37,6 +55,10 @@ std::optional<QString> LauncherSettings::text(const QString& key) const
 
 bool LauncherSettings::writeText(const QString& key, const QString& value)
 {
+    if (!settings_) {
+        thisRunOnly_.insert(key, value);
+        return false;
+    }
     const QString fullKey = kGroup + QLatin1Char('/') + key;
     const QVariant stored = settings_->value(fullKey);
     if (stored.isValid() && stored.toString() == value)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -13,6 +14,8 @@ namespace vandrel {
 class LauncherSettings {
 public:
     // The user's own store (~/.config/VandrelPack/VandrelPack.conf on Linux).
+    // Without a usable home (no $XDG_CONFIG_HOME, no $HOME naming a folder)
+    // nothing is written: the options live for this run only.
     LauncherSettings();
     // A store in the given file, for tests.
     explicit LauncherSettings(const QString& fileName);
@@ -29,8 +32,12 @@ public:
     static std::optional<int> parseInteger(const QString& text);
     static QString booleanText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
+    // Whether the options are kept beyond this run.
+    bool persistent() const { return settings_ != nullptr; }
+
 private:
     std::unique_ptr<QSettings> settings_;
+    QHash<QString, QString> thisRunOnly_;
 };
 
 } // namespace vandrel

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 class QLockFile;
+class QString;
 
 namespace vandrel {
 
@@ -14,5 +17,20 @@ bool IsLiveProcessOfOurs(long long pid);
 // owner keeps a kernel lock on the file while it has it). Returns whether
 // the file was removed.
 bool RemoveAbandonedLock(QLockFile& lock);
+
+// Whether another process of this user runs this program.
+bool AnotherCopyRuns();
+
+// What stood at a lock's path: removed now, held by a live process, or stuck
+// (it cannot be removed).
+enum class LeftLock { Removed, Held, Stuck };
+
+// Removes whatever stands at a lock's path that no live copy holds, where
+// QLockFile cannot (it opens a lock for writing before removing it): a file
+// no process keeps its kernel lock on, judged through a descriptor opened
+// for reading only, so a file of mode 0400 or another user's is judged too;
+// an empty directory or a link; or, when the file cannot be opened at all,
+// the file, as long as no other copy runs (else it counts as held).
+LeftLock RemoveLeftLock(const QString& path, const std::function<bool()>& anotherCopyRuns = AnotherCopyRuns);
 
 } // namespace vandrel
