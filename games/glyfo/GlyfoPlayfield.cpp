@@ -1,8 +1,8 @@
 #include "GlyfoPlayfield.h"
 
 #include "GlyfoGame.h"
+#include "SpriteStrip.h"
 #include "Surfaces.h"
-#include "ZumpelSprites.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -119,7 +119,7 @@ void PlayfieldComposer::collect(const GlyfoGame& game, std::vector<Sprite>& spri
 {
     const GlyfoBoard& board = game.board();
     const QImage& tiles = LetterTiles();
-    const QImage& strip = zumpel::SpriteStrip();
+    const QImage& strip = SpriteStrip();
     // Objects above the field wait unseen; below it they are out of sight.
     const auto visible = [](int y) { return y >= 0 && y < kFieldPixels; };
     sprites.clear();

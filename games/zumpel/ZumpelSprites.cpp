@@ -1,6 +1,6 @@
 #include "ZumpelSprites.h"
 
-#include "Surfaces.h"
+#include "SpriteStrip.h"
 #include "ZumpelBoard.h"
 #include "ZumpelGame.h"
 
@@ -9,17 +9,6 @@
 #include <optional>
 
 namespace vandrel::zumpel {
-
-const QImage& SpriteStrip()
-{
-    static const QImage strip = KeyedToAlpha(QImage(QStringLiteral(":/assets/bp.png")));
-    return strip;
-}
-
-void DrawSprite(QPainter& painter, int frame, int x, int y)
-{
-    painter.drawImage(QPoint(x, y), SpriteStrip(), QRect(frame * kCellSize, 0, kCellSize, kCellSize));
-}
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "AppGlobals.h"
 #include "EmbedSound.h"
 #include "PictureBox.h"
+#include "SpriteStrip.h"
 #include "Stage.h"
 #include "StageLabel.h"
 #include "Surfaces.h"

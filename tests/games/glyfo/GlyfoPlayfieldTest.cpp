@@ -1,6 +1,6 @@
 #include "GlyfoGame.h"
 #include "GlyfoPlayfield.h"
-#include "ZumpelSprites.h"
+#include "SpriteStrip.h"
 
 #include <QPainter>
 #include <cstring>
@@ -105,8 +105,8 @@ TEST_F(GlyfoComposing, LaterObjectsAreDrawnOverEarlierOnesAndNothingAboveTheFiel
     QImage picture;
     composer.composeAll(picture, game);
 
-    const QImage figure = sprite(zumpel::SpriteStrip(), kFacingLeft);
-    const QImage banana = sprite(zumpel::SpriteStrip(), 5);
+    const QImage figure = sprite(SpriteStrip(), kFacingLeft);
+    const QImage banana = sprite(SpriteStrip(), 5);
     const QImage three = sprite(LetterTiles(), 7);
     int figurePixels = 0;
     int foodPixels = 0;

@@ -3,6 +3,7 @@
 #include "OnScreen.h"
 #include "PictureBox.h"
 #include "ScreenShows.h"
+#include "SpriteStrip.h"
 #include "StepsPass.h"
 #include "Stage.h"
 #include "ZumpelSprites.h"
