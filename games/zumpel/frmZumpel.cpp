@@ -7,7 +7,6 @@
 #include "Stage.h"
 #include "StageLabel.h"
 #include "Surfaces.h"
-#include "ZumpelSprites.h"
 #include "ctrl_SkinableButton.h"
 
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "SpriteStrip.h"
 #include "StepsPass.h"
 #include "Stage.h"
-#include "ZumpelSprites.h"
+#include "ZumpelPlayfieldComposer.h"
 #include "ctrl_SkinableButton.h"
 #include "frmZumpel.h"
 
@@ -211,7 +211,7 @@ TEST_P(ZumpelPresentation, ScreenAfterPlayingEqualsTheWholeFieldComposedAndScale
     // shows it, every pixel an equal square.
     QImage field(480, 480, QImage::Format_RGB32);
     field.fill(QColor(192, 255, 255));
-    PlayfieldComposer reference(field);
+    ZumpelPlayfieldComposer reference(field);
     QImage whole;
     reference.compose(whole, window->game());
     whole = whole.convertToFormat(QImage::Format_RGB32);

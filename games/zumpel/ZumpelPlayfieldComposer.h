@@ -19,9 +19,9 @@ class ZumpelGame;
 // was drawn) and redraws only what differs from it: the cells whose fire came
 // or went and the old and new places of the pieces that moved. compose()
 // draws everything; it is the reference the changes are checked against.
-class PlayfieldComposer {
+class ZumpelPlayfieldComposer {
 public:
-    explicit PlayfieldComposer(QImage emptyField = {});
+    explicit ZumpelPlayfieldComposer(QImage emptyField = {});
     void setEmptyField(const QImage& emptyField);
 
     void compose(QImage& target, const ZumpelGame& game);

@@ -1,4 +1,4 @@
-#include "ZumpelSprites.h"
+#include "ZumpelPlayfieldComposer.h"
 
 #include "SpriteStrip.h"
 #include "ZumpelBoard.h"
@@ -66,9 +66,9 @@ void drawSpritePart(const Pixels& target, int frame, int x, int y, const QRect& 
 
 } // namespace
 
-PlayfieldComposer::PlayfieldComposer(QImage emptyField) { setEmptyField(emptyField); }
+ZumpelPlayfieldComposer::ZumpelPlayfieldComposer(QImage emptyField) { setEmptyField(emptyField); }
 
-void PlayfieldComposer::setEmptyField(const QImage& emptyField)
+void ZumpelPlayfieldComposer::setEmptyField(const QImage& emptyField)
 {
     emptyField_ = emptyField;
     fieldWithFire_ = emptyField;
@@ -76,7 +76,7 @@ void PlayfieldComposer::setEmptyField(const QImage& emptyField)
     drawn_ = false;
 }
 
-void PlayfieldComposer::updateFire(const FireGrid& fire, std::vector<QRect>& changed)
+void ZumpelPlayfieldComposer::updateFire(const FireGrid& fire, std::vector<QRect>& changed)
 {
     // Fire comes and goes seldom: the painter is set up only when it does.
     std::optional<QPainter> painter;
@@ -100,7 +100,7 @@ void PlayfieldComposer::updateFire(const FireGrid& fire, std::vector<QRect>& cha
         }
 }
 
-std::vector<PlayfieldComposer::Piece> PlayfieldComposer::piecesOf(const ZumpelGame& game)
+std::vector<ZumpelPlayfieldComposer::Piece> ZumpelPlayfieldComposer::piecesOf(const ZumpelGame& game)
 {
     std::vector<Piece> pieces;
     pieces.reserve(game.foods().size() + 2);
@@ -113,7 +113,7 @@ std::vector<PlayfieldComposer::Piece> PlayfieldComposer::piecesOf(const ZumpelGa
     return pieces;
 }
 
-void PlayfieldComposer::compose(QImage& target, const ZumpelGame& game)
+void ZumpelPlayfieldComposer::compose(QImage& target, const ZumpelGame& game)
 {
     std::vector<QRect> ignored;
     updateFire(game.fire(), ignored);
@@ -128,7 +128,7 @@ void PlayfieldComposer::compose(QImage& target, const ZumpelGame& game)
     drawn_ = false;
 }
 
-std::vector<QRect> PlayfieldComposer::composeChanges(QImage& target, const ZumpelGame& game)
+std::vector<QRect> ZumpelPlayfieldComposer::composeChanges(QImage& target, const ZumpelGame& game)
 {
     std::vector<Piece> pieces = piecesOf(game);
     if (!drawn_ || target.size() != fieldWithFire_.size() || target.format() != fieldWithFire_.format()
