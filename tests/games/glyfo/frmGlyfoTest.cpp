@@ -2,7 +2,7 @@
 #include "BundledFonts.h"
 #include "FakeGameHost.h"
 #include "FrameLoop.h"
-#include "GlyfoPlayfield.h"
+#include "GlyfoPictures.h"
 #include "LabelInk.h"
 #include "OnScreen.h"
 #include "PictureBox.h"
