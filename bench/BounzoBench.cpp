@@ -6,8 +6,8 @@
 //   bounzo_bench [seconds of play in the window, default 15]
 #include "AppGlobals.h"
 #include "BounzoGame.h"
-#include "BounzoSprites.h"
 #include "BundledFonts.h"
+#include "CourtComposer.h"
 #include "CpuTime.h"
 #include "LauncherSettings.h"
 #include "Random.h"

@@ -5,7 +5,8 @@
 #include "BundledFonts.h"
 #include "GameWindowRun.h"
 #include "GlyfoGame.h"
-#include "GlyfoPlayfield.h"
+#include "GlyfoPictures.h"
+#include "GlyfoPlayfieldComposer.h"
 #include "PacingReference.h"
 #include "Random.h"
 #include "SharedPictures.h"
@@ -50,7 +51,7 @@ void benchFrame()
         board.foodA[i].y = random.below(kFigureY - frames - 20);
         board.foodB[i].y = random.below(kFigureY - frames - 20);
     }
-    PlayfieldComposer composer(BuildPlayfieldBackground(Pictures().picSky, Pictures().picGround));
+    GlyfoPlayfieldComposer composer(BuildPlayfieldBackground(Pictures().picSky, Pictures().picGround));
     QImage picture;
     composer.composeAll(picture, game);
 

@@ -16,8 +16,8 @@
 #include "GameWindow.h"
 #include "LauncherSettings.h"
 #include "PictureBox.h"
+#include "SpriteStrip.h"
 #include "Stage.h"
-#include "ZumpelSprites.h"
 #include "ctrl_SkinableButton.h"
 #include "frmVandrel.h"
 #include "frmZumpel.h"
@@ -111,7 +111,7 @@ private:
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
             for (const Sprite& s : sprites_)
                 if (rect.intersects(QRect(s.x, s.y, 16, 16)))
-                    zumpel::DrawSprite(painter, s.frame, s.x, s.y);
+                    DrawSprite(painter, s.frame, s.x, s.y);
         }
         painter.end();
         box_->markChanged(changed);

@@ -7,7 +7,7 @@
 #include "PacingReference.h"
 #include "Random.h"
 #include "ZumpelGame.h"
-#include "ZumpelSprites.h"
+#include "ZumpelPlayfieldComposer.h"
 #include "frmZumpel.h"
 
 #include <QApplication>
@@ -38,7 +38,7 @@ void benchSubStep()
     QImage field(480, 480, QImage::Format_RGB32);
     field.fill(QColor(192, 255, 255));
     QImage backBuffer(480, 480, QImage::Format_RGB32);
-    PlayfieldComposer composer(field);
+    ZumpelPlayfieldComposer composer(field);
 
     const int frames = 300;
     std::vector<double> modelUs, pictureUs;
@@ -86,7 +86,7 @@ void benchChanges()
     QImage field(480, 480, QImage::Format_RGB32);
     field.fill(QColor(192, 255, 255));
     QImage picture(480, 480, QImage::Format_RGB32);
-    PlayfieldComposer composer(field);
+    ZumpelPlayfieldComposer composer(field);
     composer.composeChanges(picture, game);
 
     const int frames = 300;

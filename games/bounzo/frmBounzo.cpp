@@ -1,6 +1,7 @@
 #include "frmBounzo.h"
 
 #include "AppGlobals.h"
+#include "BounzoSprites.h"
 #include "EmbedSound.h"
 #include "PictureBox.h"
 #include "SharedPictures.h"

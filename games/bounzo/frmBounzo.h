@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BounzoGame.h"
-#include "BounzoSprites.h"
+#include "CourtComposer.h"
 #include "FrameLoop.h"
 #include "GameWindow.h"
 #include "Random.h"

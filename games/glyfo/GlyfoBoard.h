@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SpriteFrames.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -37,10 +39,10 @@ inline constexpr int kSymbolTolerance = 16;
 inline constexpr int kFoodTolerance = 15;
 
 // Frames of the shared sprite strip.
-inline constexpr int kFacingLeft = 1;
-inline constexpr int kFacingRight = 2;
-inline constexpr int kFirstFoodFrame = 3; // 3..12
-inline constexpr int kFoodKinds = 10;
+inline constexpr int kFacingLeft = kStripFigureFacingLeft;
+inline constexpr int kFacingRight = kStripFigureFacingRight;
+inline constexpr int kFirstFoodFrame = kStripFirstFood; // 3..12
+inline constexpr int kFoodKinds = kStripFoodKinds;
 
 // Tiles of the letter and digit strip: 0..4 the blocks A..E, 5..9 the digits 1..5.
 inline constexpr int kLetterCount = 5;

@@ -1,6 +1,7 @@
 #include "frmGlyfo.h"
 
 #include "EmbedSound.h"
+#include "GlyfoPictures.h"
 #include "PictureBox.h"
 #include "Rounding.h"
 #include "SharedPictures.h"

@@ -3,7 +3,7 @@
 #include "FrameLoop.h"
 #include "GameWindow.h"
 #include "GlyfoGame.h"
-#include "GlyfoPlayfield.h"
+#include "GlyfoPlayfieldComposer.h"
 #include "Random.h"
 
 class QLabel;
@@ -51,7 +51,7 @@ private:
     ClockSeededRandom random_;
     GlyfoGame game_;
     FrameLoop loop_;
-    PlayfieldComposer composer_;
+    GlyfoPlayfieldComposer composer_;
 
     PictureBox* picDisplay_ = nullptr;
     ctrl_SkinableButton* cmdNewg_ = nullptr;

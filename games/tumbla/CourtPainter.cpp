@@ -1,8 +1,8 @@
 #include "CourtPainter.h"
 
 #include "SharedPictures.h"
+#include "SpriteStrip.h"
 #include "Surfaces.h"
-#include "ZumpelSprites.h"
 
 #include <QPainter>
 
@@ -47,7 +47,7 @@ void CourtPainter::drawCell(QPainter& painter, Cell cell, const CellLook& look) 
     if (const QImage* picture = pictureOf(look.content))
         painter.drawImage(corner, *picture);
     if (look.figure != 0)
-        zumpel::DrawSprite(painter, look.figure, corner.x(), corner.y());
+        DrawSprite(painter, look.figure, corner.x(), corner.y());
     if (const QImage* picture = pictureOf(look.over))
         painter.drawImage(corner, *picture);
     // The fire stands on the ground, which the last row covers.

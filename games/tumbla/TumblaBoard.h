@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HeldKeys.h"
+#include "SpriteFrames.h"
 
 #include <array>
 #include <cstdint>
@@ -22,9 +23,9 @@ enum class Content : std::uint8_t {
     Bag = 4,     // collected for a point
 };
 
-// Frames of Zumpel's sprite strip that show the figure.
-inline constexpr int kFacingLeft = 1;
-inline constexpr int kFacingRight = 2;
+// Frames of the shared sprite strip that show the figure.
+inline constexpr int kFacingLeft = kStripFigureFacingLeft;
+inline constexpr int kFacingRight = kStripFigureFacingRight;
 
 struct Cell {
     int column = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HeldKeys.h"
+#include "SpriteFrames.h"
 
 #include <array>
 
@@ -16,14 +17,14 @@ inline constexpr int kMaxPosition = kFieldPixels - kCellSize; // 464, the last v
 inline constexpr int kSubSteps = 16;                          // one pixel per sub-step, one cell per frame
 inline constexpr int kMaxFoods = 70;
 
-// Frames of the sprite strip.
-inline constexpr int kFireFrame = 0;
-inline constexpr int kFigureFacingLeft = 1;
-inline constexpr int kFigureFacingRight = 2;
-inline constexpr int kFirstFoodKind = 3; // kinds 3..12 are also their frames
-inline constexpr int kFoodKinds = 10;
-inline constexpr int kPenguinFacingLeft = 13;
-inline constexpr int kPenguinFacingRight = 14;
+// Frames of the shared sprite strip.
+inline constexpr int kFireFrame = kStripFire;
+inline constexpr int kFigureFacingLeft = kStripFigureFacingLeft;
+inline constexpr int kFigureFacingRight = kStripFigureFacingRight;
+inline constexpr int kFirstFoodKind = kStripFirstFood; // kinds 3..12 are also their frames
+inline constexpr int kFoodKinds = kStripFoodKinds;
+inline constexpr int kPenguinFacingLeft = kStripPenguinFacingLeft;
+inline constexpr int kPenguinFacingRight = kStripPenguinFacingRight;
 
 inline constexpr int kFigureStartX = 224; // column 14
 inline constexpr int kFigureStartY = 256; // row 16

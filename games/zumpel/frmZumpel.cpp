@@ -3,10 +3,10 @@
 #include "AppGlobals.h"
 #include "EmbedSound.h"
 #include "PictureBox.h"
+#include "SpriteStrip.h"
 #include "Stage.h"
 #include "StageLabel.h"
 #include "Surfaces.h"
-#include "ZumpelSprites.h"
 #include "ctrl_SkinableButton.h"
 
 #include <QLabel>

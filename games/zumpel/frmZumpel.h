@@ -4,7 +4,7 @@
 #include "GameWindow.h"
 #include "Random.h"
 #include "ZumpelGame.h"
-#include "ZumpelSprites.h"
+#include "ZumpelPlayfieldComposer.h"
 
 #include <QImage>
 
@@ -57,7 +57,7 @@ private:
     bool closing_ = false;
 
     QImage background_;
-    PlayfieldComposer composer_;
+    ZumpelPlayfieldComposer composer_;
 
     PictureBox* picDisplay_ = nullptr;
     ctrl_SkinableButton* cmdNewg_ = nullptr;

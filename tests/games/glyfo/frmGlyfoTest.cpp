@@ -2,14 +2,14 @@
 #include "BundledFonts.h"
 #include "FakeGameHost.h"
 #include "FrameLoop.h"
-#include "GlyfoPlayfield.h"
+#include "GlyfoPictures.h"
 #include "LabelInk.h"
 #include "OnScreen.h"
 #include "PictureBox.h"
 #include "ScreenShows.h"
 #include "SharedPictures.h"
+#include "SpriteStrip.h"
 #include "StepsPass.h"
-#include "ZumpelSprites.h"
 #include "ctrl_SkinableButton.h"
 #include "frmGlyfo.h"
 
@@ -80,7 +80,7 @@ protected:
     {
         QImage picture = BuildPlayfieldBackground(Pictures().picSky, Pictures().picGround);
         QPainter painter(&picture);
-        zumpel::DrawSprite(painter, window->game().board().facing, kFigureStartX, kFigureY);
+        DrawSprite(painter, window->game().board().facing, kFigureStartX, kFigureY);
         return picture;
     }
     static QImage figureAt(const QImage& picture, int x) { return picture.copy(x, kFigureY, kCellSize, kCellSize); }
@@ -89,7 +89,7 @@ protected:
     {
         QImage picture = BuildPlayfieldBackground(Pictures().picSky, Pictures().picGround);
         QPainter painter(&picture);
-        zumpel::DrawSprite(painter, facing, x, kFigureY);
+        DrawSprite(painter, facing, x, kFigureY);
         painter.end();
         return figureAt(picture, x);
     }

@@ -5,8 +5,8 @@
 #include "LabelInk.h"
 #include "PictureBox.h"
 #include "ScreenShows.h"
+#include "SpriteStrip.h"
 #include "StepsPass.h"
-#include "ZumpelSprites.h"
 #include "ctrl_SkinableButton.h"
 #include "frmTumbla.h"
 
@@ -69,7 +69,7 @@ protected:
     {
         QImage picture = EmptyCourt();
         QPainter painter(&picture);
-        zumpel::DrawSprite(painter, window->game().facing(), 160, 256);
+        DrawSprite(painter, window->game().facing(), 160, 256);
         return picture;
     }
     QImage courtCell(Cell c) const

@@ -3,9 +3,10 @@
 #include "OnScreen.h"
 #include "PictureBox.h"
 #include "ScreenShows.h"
+#include "SpriteStrip.h"
 #include "StepsPass.h"
 #include "Stage.h"
-#include "ZumpelSprites.h"
+#include "ZumpelPlayfieldComposer.h"
 #include "ctrl_SkinableButton.h"
 #include "frmZumpel.h"
 
@@ -210,7 +211,7 @@ TEST_P(ZumpelPresentation, ScreenAfterPlayingEqualsTheWholeFieldComposedAndScale
     // shows it, every pixel an equal square.
     QImage field(480, 480, QImage::Format_RGB32);
     field.fill(QColor(192, 255, 255));
-    PlayfieldComposer reference(field);
+    ZumpelPlayfieldComposer reference(field);
     QImage whole;
     reference.compose(whole, window->game());
     whole = whole.convertToFormat(QImage::Format_RGB32);

@@ -10,15 +10,6 @@
 
 namespace vandrel::zumpel {
 
-// The sprite strip `bp`: fifteen 16 x 16 frames side by side (fire, the
-// figure facing left and right, ten foods, the penguin facing left and right),
-// its magenta key already turned into transparency. Glyfo and Tumbla draw
-// with it too, so it is shared rather than owned by the Zumpel window.
-const QImage& SpriteStrip();
-
-// Draws frame k of the strip with its top-left corner at (x, y).
-void DrawSprite(class QPainter& painter, int frame, int x, int y);
-
 class ZumpelGame;
 
 // Composes the playfield as the game stands: the empty field, fire, the foods
@@ -28,9 +19,9 @@ class ZumpelGame;
 // was drawn) and redraws only what differs from it: the cells whose fire came
 // or went and the old and new places of the pieces that moved. compose()
 // draws everything; it is the reference the changes are checked against.
-class PlayfieldComposer {
+class ZumpelPlayfieldComposer {
 public:
-    explicit PlayfieldComposer(QImage emptyField = {});
+    explicit ZumpelPlayfieldComposer(QImage emptyField = {});
     void setEmptyField(const QImage& emptyField);
 
     void compose(QImage& target, const ZumpelGame& game);

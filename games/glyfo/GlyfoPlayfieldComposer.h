@@ -13,20 +13,12 @@ namespace vandrel::glyfo {
 
 class GlyfoGame;
 
-// The letter and digit strip `picImg`: ten 16 x 16 tiles, its pink key already
-// turned into transparency.
-const QImage& LetterTiles();
-
-// The empty playfield: the sky tile repeated from the top left, the top rows of the
-// ground along the bottom (y 464 on).
-QImage BuildPlayfieldBackground(const QImage& sky, const QImage& ground);
-
 // Draws the playfield as a game shows it: letters and digits, food, then the figure,
 // later ones on top. It remembers where it drew each object, so bringing the picture up
 // to date touches only the places of what moved or changed.
-class PlayfieldComposer {
+class GlyfoPlayfieldComposer {
 public:
-    explicit PlayfieldComposer(QImage background = {});
+    explicit GlyfoPlayfieldComposer(QImage background = {});
     void setBackground(const QImage& background);
     const QImage& background() const { return background_; }
 

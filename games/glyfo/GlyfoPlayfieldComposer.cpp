@@ -1,10 +1,9 @@
-#include "GlyfoPlayfield.h"
+#include "GlyfoPlayfieldComposer.h"
 
 #include "GlyfoGame.h"
-#include "Surfaces.h"
-#include "ZumpelSprites.h"
+#include "GlyfoPictures.h"
+#include "SpriteStrip.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -14,10 +13,7 @@ namespace vandrel::glyfo {
 
 namespace {
 
-constexpr QRgb kTilesKey = qRgb(255, 174, 201);
 const QRect kField(0, 0, kFieldPixels, kFieldPixels);
-constexpr int kGroundY = 464;
-constexpr int kGroundPieceWidth = 162;
 constexpr int kBandHeight = 16;
 constexpr int kBands = kFieldPixels / kBandHeight;
 using DirtyCells = std::array<std::uint32_t, kBands>;
@@ -85,41 +81,21 @@ QRegion regionOf(const DirtyCells& dirty)
 
 } // namespace
 
-const QImage& LetterTiles()
-{
-    static const QImage tiles = KeyedToAlpha(QImage(QStringLiteral(":/assets/glyfo_img.png")), kTilesKey);
-    return tiles;
-}
+QRect GlyfoPlayfieldComposer::Sprite::rect() const { return {at, QSize(kCellSize, kCellSize)}; }
 
-QImage BuildPlayfieldBackground(const QImage& sky, const QImage& ground)
-{
-    QImage field = MakeSurface(kFieldPixels, kFieldPixels);
-    QPainter painter(&field);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (!sky.isNull())
-        for (int top = 0; top < kFieldPixels; top += sky.height())
-            for (int left = 0; left < kFieldPixels; left += sky.width())
-                painter.drawImage(left, top, sky);
-    for (int left = 0; left < kFieldPixels; left += kGroundPieceWidth)
-        painter.drawImage(QPoint(left, kGroundY), ground, QRect(0, 0, kGroundPieceWidth, ground.height()));
-    return field;
-}
+GlyfoPlayfieldComposer::GlyfoPlayfieldComposer(QImage background) { setBackground(background); }
 
-QRect PlayfieldComposer::Sprite::rect() const { return {at, QSize(kCellSize, kCellSize)}; }
-
-PlayfieldComposer::PlayfieldComposer(QImage background) { setBackground(background); }
-
-void PlayfieldComposer::setBackground(const QImage& background)
+void GlyfoPlayfieldComposer::setBackground(const QImage& background)
 {
     background_ = background.convertToFormat(QImage::Format_RGB32);
     drawn_.clear();
 }
 
-void PlayfieldComposer::collect(const GlyfoGame& game, std::vector<Sprite>& sprites) const
+void GlyfoPlayfieldComposer::collect(const GlyfoGame& game, std::vector<Sprite>& sprites) const
 {
     const GlyfoBoard& board = game.board();
     const QImage& tiles = LetterTiles();
-    const QImage& strip = zumpel::SpriteStrip();
+    const QImage& strip = SpriteStrip();
     // Objects above the field wait unseen; below it they are out of sight.
     const auto visible = [](int y) { return y >= 0 && y < kFieldPixels; };
     sprites.clear();
@@ -131,7 +107,7 @@ void PlayfieldComposer::collect(const GlyfoGame& game, std::vector<Sprite>& spri
     sprites.push_back({&strip, board.facing * kCellSize, {board.figureX, kFigureY}});
 }
 
-void PlayfieldComposer::composeAll(QImage& target, const GlyfoGame& game)
+void GlyfoPlayfieldComposer::composeAll(QImage& target, const GlyfoGame& game)
 {
     if (target.size() == background_.size() && target.format() == background_.format())
         std::memcpy(target.bits(), background_.constBits(), std::size_t(background_.sizeInBytes()));
@@ -147,7 +123,7 @@ void PlayfieldComposer::composeAll(QImage& target, const GlyfoGame& game)
     }
 }
 
-QRegion PlayfieldComposer::compose(QImage& target, const GlyfoGame& game)
+QRegion GlyfoPlayfieldComposer::compose(QImage& target, const GlyfoGame& game)
 {
     if (target.size() != background_.size() || target.format() != background_.format()) {
         composeAll(target, game);
@@ -166,7 +142,7 @@ QRegion PlayfieldComposer::compose(QImage& target, const GlyfoGame& game)
 }
 
 // The places of what moved, came or went between drawn_ and next_.
-void PlayfieldComposer::findChangedAreas()
+void GlyfoPlayfieldComposer::findChangedAreas()
 {
     changed_.clear();
     const std::size_t slotCount = std::max(drawn_.size(), next_.size());
@@ -190,7 +166,7 @@ void PlayfieldComposer::findChangedAreas()
 }
 
 // Objects keep to their columns, so an area seldom needs more than its column's sprites.
-void PlayfieldComposer::indexColumns()
+void GlyfoPlayfieldComposer::indexColumns()
 {
     for (std::vector<int>& column : byColumn_)
         column.clear();
@@ -205,7 +181,7 @@ void PlayfieldComposer::indexColumns()
 }
 
 // The background under area, then everything drawn over it, in order, so overlaps stay right.
-void PlayfieldComposer::redraw(QImage& target, const QRect& area) const
+void GlyfoPlayfieldComposer::redraw(QImage& target, const QRect& area) const
 {
     copyPixels(target, background_, area);
     const auto drawPart = [&](const Sprite& sprite) {

@@ -1,6 +1,6 @@
 #include "Random.h"
 #include "ZumpelGame.h"
-#include "ZumpelSprites.h"
+#include "ZumpelPlayfieldComposer.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace {
 // up to date place by place must equal the whole field composed afresh, and
 // the places the composer reported must hold every pixel that changed: the
 // screen repaints only those.
-TEST(PlayfieldComposerTest, ChangesKeepThePictureEqualToAWholeCompositionAndReportEveryChangedPixel)
+TEST(ZumpelPlayfieldComposerTest, ChangesKeepThePictureEqualToAWholeCompositionAndReportEveryChangedPixel)
 {
     for (const unsigned seed : {1u, 42u}) {
         SCOPED_TRACE(seed);
@@ -28,8 +28,8 @@ TEST(PlayfieldComposerTest, ChangesKeepThePictureEqualToAWholeCompositionAndRepo
         game.startRun();
         QImage field(480, 480, QImage::Format_RGB32);
         field.fill(QColor(192, 255, 255));
-        PlayfieldComposer composer(field);
-        PlayfieldComposer reference(field);
+        ZumpelPlayfieldComposer composer(field);
+        ZumpelPlayfieldComposer reference(field);
         QImage picture(480, 480, QImage::Format_RGB32);
         composer.composeChanges(picture, game);
 

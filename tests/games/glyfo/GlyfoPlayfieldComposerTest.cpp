@@ -1,69 +1,18 @@
 #include "GlyfoGame.h"
-#include "GlyfoPlayfield.h"
-#include "ZumpelSprites.h"
+#include "GlyfoPictures.h"
+#include "GlyfoPlayfieldComposer.h"
+#include "PatternedPicture.h"
+#include "SpriteStrip.h"
 
-#include <QPainter>
 #include <cstring>
 #include <gtest/gtest.h>
 
 namespace vandrel::glyfo {
 namespace {
 
-// A sky tile with a different colour in every pixel, and a ground strip the same way,
-// so a misplaced copy shows.
-QImage patterned(int width, int height, int salt)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, qRgb((x * 7 + salt) % 256, (y * 5 + salt) % 256, (x + y + salt) % 256));
-    return image;
-}
-
 QImage sprite(const QImage& strip, int index)
 {
     return strip.copy(index * kCellSize, 0, kCellSize, kCellSize);
-}
-
-TEST(GlyfoPlayfield, BackgroundRepeatsTheSkyAndLaysTheGroundAlongTheBottom)
-{
-    const QImage sky = patterned(162, 100, 0);
-    const QImage ground = patterned(350, 30, 91);
-    const QImage field = BuildPlayfieldBackground(sky, ground);
-    ASSERT_EQ(field.size(), QSize(480, 480));
-    struct Probe {
-        QPoint at;
-        QRgb expected;
-    };
-    const Probe probes[] = {
-        {{0, 0}, sky.pixel(0, 0)},           {{161, 99}, sky.pixel(161, 99)},     {{162, 100}, sky.pixel(0, 0)},
-        {{479, 463}, sky.pixel(479 - 324, 63)}, {{0, 464}, ground.pixel(0, 0)},  {{161, 479}, ground.pixel(161, 15)},
-        {{162, 464}, ground.pixel(0, 0)},    {{479, 470}, ground.pixel(479 - 324, 6)},
-    };
-    for (const Probe& p : probes) {
-        SCOPED_TRACE(::testing::Message() << p.at.x() << ", " << p.at.y());
-        EXPECT_EQ(field.pixel(p.at), p.expected);
-    }
-}
-
-TEST(GlyfoPlayfield, LetterTilesAreTenTilesOnATransparentKey)
-{
-    const QImage& tiles = LetterTiles();
-    ASSERT_EQ(tiles.size(), QSize(160, 16));
-    for (int tile = 0; tile < 10; ++tile) {
-        SCOPED_TRACE(tile);
-        int opaque = 0;
-        int clear = 0;
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x)
-                (qAlpha(tiles.pixel(tile * 16 + x, y)) == 255 ? opaque : clear) += 1;
-        EXPECT_GT(opaque, 40);
-        EXPECT_GT(clear, 0) << "the pink key shows through";
-    }
-    // The digits are red.
-    const QRgb middleOfOne = tiles.pixel(5 * 16 + 7, 8);
-    EXPECT_GT(qRed(middleOfOne), 180);
-    EXPECT_LT(qGreen(middleOfOne), 60);
 }
 
 class GlyfoComposing : public ::testing::Test {
@@ -90,8 +39,8 @@ protected:
 
     ClockSeededRandom random{11};
     GlyfoGame game{random, nullptr};
-    PlayfieldComposer composer;
-    PlayfieldComposer reference;
+    GlyfoPlayfieldComposer composer;
+    GlyfoPlayfieldComposer reference;
     QImage freshPicture;
 };
 
@@ -105,8 +54,8 @@ TEST_F(GlyfoComposing, LaterObjectsAreDrawnOverEarlierOnesAndNothingAboveTheFiel
     QImage picture;
     composer.composeAll(picture, game);
 
-    const QImage figure = sprite(zumpel::SpriteStrip(), kFacingLeft);
-    const QImage banana = sprite(zumpel::SpriteStrip(), 5);
+    const QImage figure = sprite(SpriteStrip(), kFacingLeft);
+    const QImage banana = sprite(SpriteStrip(), 5);
     const QImage three = sprite(LetterTiles(), 7);
     int figurePixels = 0;
     int foodPixels = 0;

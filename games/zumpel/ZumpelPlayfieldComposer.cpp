@@ -1,6 +1,6 @@
-#include "ZumpelSprites.h"
+#include "ZumpelPlayfieldComposer.h"
 
-#include "Surfaces.h"
+#include "SpriteStrip.h"
 #include "ZumpelBoard.h"
 #include "ZumpelGame.h"
 
@@ -9,17 +9,6 @@
 #include <optional>
 
 namespace vandrel::zumpel {
-
-const QImage& SpriteStrip()
-{
-    static const QImage strip = KeyedToAlpha(QImage(QStringLiteral(":/assets/bp.png")));
-    return strip;
-}
-
-void DrawSprite(QPainter& painter, int frame, int x, int y)
-{
-    painter.drawImage(QPoint(x, y), SpriteStrip(), QRect(frame * kCellSize, 0, kCellSize, kCellSize));
-}
 
 namespace {
 
@@ -77,9 +66,9 @@ void drawSpritePart(const Pixels& target, int frame, int x, int y, const QRect& 
 
 } // namespace
 
-PlayfieldComposer::PlayfieldComposer(QImage emptyField) { setEmptyField(emptyField); }
+ZumpelPlayfieldComposer::ZumpelPlayfieldComposer(QImage emptyField) { setEmptyField(emptyField); }
 
-void PlayfieldComposer::setEmptyField(const QImage& emptyField)
+void ZumpelPlayfieldComposer::setEmptyField(const QImage& emptyField)
 {
     emptyField_ = emptyField;
     fieldWithFire_ = emptyField;
@@ -87,7 +76,7 @@ void PlayfieldComposer::setEmptyField(const QImage& emptyField)
     drawn_ = false;
 }
 
-void PlayfieldComposer::updateFire(const FireGrid& fire, std::vector<QRect>& changed)
+void ZumpelPlayfieldComposer::updateFire(const FireGrid& fire, std::vector<QRect>& changed)
 {
     // Fire comes and goes seldom: the painter is set up only when it does.
     std::optional<QPainter> painter;
@@ -111,7 +100,7 @@ void PlayfieldComposer::updateFire(const FireGrid& fire, std::vector<QRect>& cha
         }
 }
 
-std::vector<PlayfieldComposer::Piece> PlayfieldComposer::piecesOf(const ZumpelGame& game)
+std::vector<ZumpelPlayfieldComposer::Piece> ZumpelPlayfieldComposer::piecesOf(const ZumpelGame& game)
 {
     std::vector<Piece> pieces;
     pieces.reserve(game.foods().size() + 2);
@@ -124,7 +113,7 @@ std::vector<PlayfieldComposer::Piece> PlayfieldComposer::piecesOf(const ZumpelGa
     return pieces;
 }
 
-void PlayfieldComposer::compose(QImage& target, const ZumpelGame& game)
+void ZumpelPlayfieldComposer::compose(QImage& target, const ZumpelGame& game)
 {
     std::vector<QRect> ignored;
     updateFire(game.fire(), ignored);
@@ -139,7 +128,7 @@ void PlayfieldComposer::compose(QImage& target, const ZumpelGame& game)
     drawn_ = false;
 }
 
-std::vector<QRect> PlayfieldComposer::composeChanges(QImage& target, const ZumpelGame& game)
+std::vector<QRect> ZumpelPlayfieldComposer::composeChanges(QImage& target, const ZumpelGame& game)
 {
     std::vector<Piece> pieces = piecesOf(game);
     if (!drawn_ || target.size() != fieldWithFire_.size() || target.format() != fieldWithFire_.format()
