@@ -88,9 +88,9 @@ public:
     virtual void showFieldCard(const FieldCard& card) = 0;
 
     // Repaints the owner and mortgage marks of every field from the tables.
-    virtual void drawOwnerMarks() = 0;
+    virtual void DrawOwnerMarks() = 0;
     // Repaints the building strip of one field.
-    virtual void drawBuildings(int field) = 0;
+    virtual void DrawBuildings(int field) = 0;
 
     // Player p's token leaves the board (he went bankrupt).
     virtual void hideToken(int player) = 0;
@@ -116,8 +116,8 @@ public:
     virtual void showJailMark(int player, const std::string& text) = 0;
 
     // Player p's token stands on this point of the window, in twips (a token spot
-    // when it rests); its picture goes up and left of the point, as PlaceToken does.
-    virtual void placeToken(int player, int x, int y) = 0;
+    // when it rests); its picture goes up and left of the point.
+    virtual void PlaceToken(int player, int x, int y) = 0;
 
     // A token move is waiting to be animated. Arm a one-shot timer of 50 ms;
     // when it fires, call TurnEngine::moveFrame() at once and then every 25 ms

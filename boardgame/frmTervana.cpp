@@ -934,10 +934,6 @@ QPixmap frmTervana::playerPicture(int player) const
     return QPixmap::fromImage(KeyedToAlpha(Picture1_[std::size_t(player)]->Picture().toImage()));
 }
 
-void frmTervana::drawOwnerMarks() { DrawOwnerMarks(); }
-
-void frmTervana::drawBuildings(int field) { DrawBuildings(field); }
-
 void frmTervana::hideToken(int player)
 {
     if (player >= 1 && player <= 4)
@@ -989,8 +985,6 @@ void frmTervana::showJailMark(int player, const std::string& text)
     if (player >= 1 && player <= 4)
         Picture1_[std::size_t(player)]->setJaile(qs(text));
 }
-
-void frmTervana::placeToken(int player, int x, int y) { PlaceToken(player, x, y); }
 
 void frmTervana::armMoveTimer()
 {

@@ -58,10 +58,7 @@ public:
     const QImage& boardPicture() const;
     bool moveRunning() const { return moveLoop_.isRunning(); }
 
-    // The board operations the rules and the set-up rely on.
-    void DrawOwnerMarks();
-    void DrawBuildings(int field);
-    void PlaceToken(int player, int x, int y);
+    // Shows or hides the turn area's controls (hidden while the set-up dialog is up).
     void ShowPlayControls(bool visible);
 
     // The set-up dialog's actions, as its controls run them.
@@ -84,15 +81,15 @@ public:
     void enableButtons(bool enabled) override;
     void enablePanel(int player, bool enabled) override;
     void showJailMark(int player, const std::string& text) override;
-    void placeToken(int player, int x, int y) override;
+    void PlaceToken(int player, int x, int y) override;
     void armMoveTimer() override;
     void showBusinessMenu(const BusinessMenuContent& content) override;
     void showAmount(const AmountBox& box) override;
     bool classicRules() const override;
     void hideFieldCards() override;
     void showFieldCard(const FieldCard& card) override;
-    void drawOwnerMarks() override;
-    void drawBuildings(int field) override;
+    void DrawOwnerMarks() override;
+    void DrawBuildings(int field) override;
     void hideToken(int player) override;
 
 protected:
