@@ -13,9 +13,9 @@ enum class TurnButton : std::uint8_t {
     None, // neither: the game is over
 };
 
-// What the board's rules need the screen to do. The board window implements it;
-// tests record the calls. Texts arrive ready to show, in the chosen language,
-// with their leading blanks.
+// What the board's rules need the screen to do. WidgetBoardView implements it
+// on the board window; tests record the calls. Texts arrive ready to show, in
+// the chosen language, with their leading blanks.
 // Everything the business menu shows besides the amount box. Each time it is
 // shown, every business option is un-chosen and the amount box hidden.
 struct BusinessMenuContent {
