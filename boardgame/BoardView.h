@@ -13,9 +13,9 @@ enum class TurnButton : std::uint8_t {
     None, // neither: the game is over
 };
 
-// What the board's rules need the screen to do. The board window implements it;
-// tests record the calls. Texts arrive ready to show, in the chosen language,
-// with their leading blanks.
+// What the board's rules need the screen to do. WidgetBoardView implements it
+// on the board window; tests record the calls. Texts arrive ready to show, in
+// the chosen language, with their leading blanks.
 // Everything the business menu shows besides the amount box. Each time it is
 // shown, every business option is un-chosen and the amount box hidden.
 struct BusinessMenuContent {
@@ -88,9 +88,9 @@ public:
     virtual void showFieldCard(const FieldCard& card) = 0;
 
     // Repaints the owner and mortgage marks of every field from the tables.
-    virtual void drawOwnerMarks() = 0;
+    virtual void DrawOwnerMarks() = 0;
     // Repaints the building strip of one field.
-    virtual void drawBuildings(int field) = 0;
+    virtual void DrawBuildings(int field) = 0;
 
     // Player p's token leaves the board (he went bankrupt).
     virtual void hideToken(int player) = 0;
@@ -116,8 +116,8 @@ public:
     virtual void showJailMark(int player, const std::string& text) = 0;
 
     // Player p's token stands on this point of the window, in twips (a token spot
-    // when it rests); its picture goes up and left of the point, as PlaceToken does.
-    virtual void placeToken(int player, int x, int y) = 0;
+    // when it rests); its picture goes up and left of the point.
+    virtual void PlaceToken(int player, int x, int y) = 0;
 
     // A token move is waiting to be animated. Arm a one-shot timer of 50 ms;
     // when it fires, call TurnEngine::moveFrame() at once and then every 25 ms

@@ -237,7 +237,7 @@ void BusinessMenu::Ok(int business, std::string_view amountText)
     }
 
     state_.SettleDebts(p);
-    view_.drawOwnerMarks();
+    view_.DrawOwnerMarks();
     if (state_.InfoField > 0)
         info_.ShowFieldInfo(state_.InfoField);
     if (business == NoBusiness) {
@@ -281,14 +281,14 @@ void BusinessMenu::buyBuilding(int p, int k)
     state_.Cash(p) -= HousePrice(k);
     state_.Capital(p) -= HousePrice(k) / 2;
     state_.showCapital(p);
-    view_.drawBuildings(k);
+    view_.DrawBuildings(k);
 }
 
 void BusinessMenu::sellBuilding(int p, int k)
 {
     --state_.Buildings(k);
     state_.Cash(p) += BuildingSaleValue(k);
-    view_.drawBuildings(k);
+    view_.DrawBuildings(k);
 }
 
 void BusinessMenu::mortgage(int p, int k)
@@ -340,14 +340,14 @@ void BusinessMenu::goBankrupt(int p)
         state_.Owner(f) = kBank;
         state_.Buildings(f) = 0;
         state_.Mortgaged(f) = 0;
-        view_.drawBuildings(f);
+        view_.DrawBuildings(f);
     }
     view_.enablePanel(p, false);
     view_.hideToken(p);
     if (p == state_.CurrentPlayer)
         turns_.Next();
     state_.CloseBusinessMenu();
-    view_.drawOwnerMarks();
+    view_.DrawOwnerMarks();
     if (state_.InfoField > 0)
         info_.ShowFieldInfo(state_.InfoField);
     if (gameIsOver()) {

@@ -207,7 +207,7 @@ MoveFrameResult TurnEngine::moveFrame()
         return MoveFrameResult::Arrived;
     }
     stepToken(c);
-    view_.placeToken(c, state_.TokenX(c), state_.TokenY(c));
+    view_.PlaceToken(c, state_.TokenX(c), state_.TokenY(c));
     return MoveFrameResult::Moving;
 }
 
@@ -255,7 +255,7 @@ void TurnEngine::finishMove()
     const Spot spot = TokenSpot(c, state_.Position(c));
     state_.TokenX(c) = spot.x;
     state_.TokenY(c) = spot.y;
-    view_.placeToken(c, spot.x, spot.y);
+    view_.PlaceToken(c, spot.x, spot.y);
 
     moveRunning_ = false;
     state_.moveTimerArmed = false;

@@ -63,8 +63,8 @@ public:
         cardShown = true;
         events.push_back("card:" + shown.name);
     }
-    void drawOwnerMarks() override { events.push_back("marks"); }
-    void drawBuildings(int field) override { events.push_back("buildings:" + std::to_string(field)); }
+    void DrawOwnerMarks() override { events.push_back("marks"); }
+    void DrawBuildings(int field) override { events.push_back("buildings:" + std::to_string(field)); }
     void hideToken(int player) override
     {
         tokenHidden.at(static_cast<std::size_t>(player)) = true;
@@ -106,7 +106,7 @@ public:
         events.push_back("jail:" + std::to_string(player) + ":" + text);
     }
     // One call per animation frame: kept apart from the events so they stay readable.
-    void placeToken(int player, int x, int y) override { tokenTrail.push_back({player, x, y}); }
+    void PlaceToken(int player, int x, int y) override { tokenTrail.push_back({player, x, y}); }
     void armMoveTimer() override
     {
         ++moveTimerRequests;

@@ -157,8 +157,8 @@ TEST_F(BoardWindow, ANewGameKeepsThePlayerCountAndClearsTheBoard)
     startWith(4);
     window->state().Owner(2) = 1;
     window->state().Buildings(2) = 3;
-    window->DrawOwnerMarks();
-    window->DrawBuildings(2);
+    window->view().DrawOwnerMarks();
+    window->view().DrawBuildings(2);
     click(QStringLiteral("cmdNewGame"));
     EXPECT_TRUE(child<QRadioButton>(QStringLiteral("Odabir(4)"))->isChecked());
     EXPECT_TRUE(child<QWidget>(QStringLiteral("Ime_ID(4)"))->isVisible());
@@ -178,7 +178,7 @@ TEST_F(BoardWindow, OwnerMarksAndBuildingStripsFollowTheTables)
     state.Owner(9) = 7; // offered: drawn like the bank's
     state.Owner(12) = 1;
     state.Owner(13) = 1;
-    window->DrawOwnerMarks();
+    window->view().DrawOwnerMarks();
     // Field 9, top side: (915 x 9 - 795, 705) twips.
     EXPECT_EQ(boardPiece({496, 47, 16, 16}), plain);
     // Field 12 at (9255, 915 x 12 - 9960); Current, field 13, 15 twips (one pixel) higher.
@@ -187,14 +187,14 @@ TEST_F(BoardWindow, OwnerMarksAndBuildingStripsFollowTheTables)
 
     const QImage strips = QImage(QStringLiteral(":/assets/buildings_h.png")).convertToFormat(QImage::Format_RGB32);
     state.Buildings(7) = 5;
-    window->DrawBuildings(7);
+    window->view().DrawBuildings(7);
     const QRect strip(61 * 7 - 33, 27, 37, 8); // (915 f - 495, 405) twips
     EXPECT_EQ(boardPiece(strip), strips.copy(0, 40, 37, 8)); // the hotel
     state.Buildings(7) = 4;
-    window->DrawBuildings(7);
+    window->view().DrawBuildings(7);
     EXPECT_EQ(boardPiece(strip), strips.copy(0, 30, 37, 8)); // four houses again
     state.Buildings(7) = 0;
-    window->DrawBuildings(7);
+    window->view().DrawBuildings(7);
     QImage erased(37, 8, QImage::Format_RGB32);
     erased.fill(strips.pixel(0, 0));
     EXPECT_EQ(boardPiece(strip), erased);
@@ -467,7 +467,7 @@ TEST_F(BoardWindow, ThePlayerCountAndTheRuleSetComeFromTheControlsCheckedState)
     EXPECT_EQ(window->state().PlayerCount, 3);
     for (int p = 1; p <= 3; ++p)
         EXPECT_EQ(panel(p)->Kapital_ll(), QStringLiteral(" 3000")) << p;
-    EXPECT_TRUE(window->classicRules());
+    EXPECT_TRUE(window->view().classicRules());
 
     // Classic rules, read from the box: Haiti alone is no ground for a house.
     BoardState& state = window->state();
@@ -649,8 +649,8 @@ TEST_F(BoardWindow, ARollAndHelpThroughAccessibilityLeaveNoStaleMarkOnScreen)
         window->state().Owner(12) = 1;
         window->state().Owner(13) = 2;
         window->state().Buildings(7) = 3;
-        window->DrawOwnerMarks();
-        window->DrawBuildings(7);
+        window->view().DrawOwnerMarks();
+        window->view().DrawBuildings(7);
         dice.pushBelow(0, 6);
         dice.pushBelow(1, 6);
         ASSERT_TRUE(pressThroughAccessibility(child<QWidget>(QStringLiteral("cmdRoll"))));
