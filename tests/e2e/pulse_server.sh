@@ -25,5 +25,5 @@ start_pulse() {
     fi
     for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
     pactl info >/dev/null 2>&1 || { PULSE_FAILURE="the PulseAudio server did not answer"; return 1; }
-    pactl set-default-sink vandrel_test
+    pactl set-default-sink vandrel_test || { PULSE_FAILURE="the PulseAudio server has no sink vandrel_test"; return 1; }
 }
