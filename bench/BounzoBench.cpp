@@ -6,10 +6,11 @@
 //   bounzo_bench [seconds of play in the window, default 15]
 #include "AppGlobals.h"
 #include "BounzoGame.h"
-#include "BundledFonts.h"
 #include "CourtComposer.h"
 #include "CpuTime.h"
+#include "GameBench.h"
 #include "LauncherSettings.h"
+#include "PacingReference.h"
 #include "Random.h"
 #include "SharedPictures.h"
 #include "ctrl_SkinableButton.h"
@@ -22,9 +23,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -34,15 +33,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-void report(const char* name, std::vector<double>& values)
-{
-    std::sort(values.begin(), values.end());
-    double sum = 0;
-    for (double x : values)
-        sum += x;
-    std::printf("  %-28s mean %7.1f us   p99 %7.1f us   max %7.1f us\n", name, sum / double(values.size()),
-                values[values.size() * 99 / 100], values.back());
-}
+constexpr TimingColumns kColumns{.worst = true};
 
 // Keeps a rally going: the player's paddle goes under its grey ball.
 void steer(BounzoGame& game)
@@ -95,9 +86,9 @@ void benchFrame()
         totalUs.push_back(std::chrono::duration<double, std::micro>(t2 - t0).count());
     }
     std::printf("One frame at Hard over whole games (%d frames):\n", frames);
-    report("computer and rules", rulesUs);
-    report("court drawn where it changed", pictureUs);
-    report("one frame", totalUs);
+    printMicroseconds("computer and rules", rulesUs, kColumns);
+    printMicroseconds("court drawn where it changed", pictureUs, kColumns);
+    printMicroseconds("one frame", totalUs, kColumns);
 }
 
 void benchWindow(double seconds)
@@ -147,28 +138,14 @@ void benchWindow(double seconds)
     std::size_t frames = 0;
     for (const auto& starts : runs) {
         frames += starts.size();
-        for (std::size_t i = 1; i < starts.size(); ++i)
-            errors.push_back(
-                std::abs(std::chrono::duration<double, std::milli>(starts[i] - starts[i - 1]).count() - kFrameMs));
+        const std::vector<double> serve = pacing::periodErrors(starts, kFrameMs);
+        errors.insert(errors.end(), serve.begin(), serve.end());
     }
-    std::sort(errors.begin(), errors.end());
     std::printf("The window playing at Hard for %.1f s (%zu frames of %d ms in %zu serves), on the %s platform:\n",
                 wall, frames, kFrameMs, runs.size(), qPrintable(QGuiApplication::platformName()));
-    if (!errors.empty())
-        std::printf("  frame period error           p50 %.3f ms   p99 %.3f ms   max %.3f ms\n",
-                    errors[errors.size() / 2], errors[errors.size() * 99 / 100], errors.back());
-    std::printf("  CPU                          %.1f %% of one core\n", 100.0 * cpu / wall);
-    std::fflush(stdout);
+    pacing::printWindowFigures(pacing::figuresOf(std::move(errors), cpu, wall), 28);
 }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    registerBundledFonts();
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 15.0;
-    benchFrame();
-    benchWindow(seconds);
-    return 0;
-}
+int main(int argc, char** argv) { return runGameBench(argc, argv, {benchFrame}, benchWindow); }

@@ -4,11 +4,12 @@
 // Run it on a display (X11 or Wayland): the offscreen platform's own repaints
 // add stalls a desktop has not.
 #include "AppGlobals.h"
-#include "BundledFonts.h"
 #include "CpuTime.h"
 #include "DrivingGame.h"
 #include "FrameLoop.h"
+#include "GameBench.h"
 #include "LauncherSettings.h"
+#include "PacingReference.h"
 #include "PictureBox.h"
 #include "Random.h"
 #include "RoadPainter.h"
@@ -24,7 +25,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -46,15 +46,7 @@ void autopilot(DrivingGame& game)
     st.Damage = 0;
 }
 
-void report(const char* name, std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    double sum = 0;
-    for (double x : v)
-        sum += x;
-    std::printf("  %-34s mean %6.1f us   p50 %6.1f us   p99 %6.1f us\n", name, sum / double(v.size()), v[v.size() / 2],
-                v[v.size() * 99 / 100]);
-}
+constexpr TimingColumns kColumns{.labelWidth = 34, .numberWidth = 6, .median = true};
 
 double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
@@ -83,9 +75,9 @@ void benchFrame()
         totalUs.push_back(microseconds(t2 - t0));
     }
     std::printf("One frame in gear 4 (%d frames):\n", frames);
-    report("rules", rulesUs);
-    report("drawing (view and car)", drawingUs);
-    report("rules + drawing", totalUs);
+    printMicroseconds("rules", rulesUs, kColumns);
+    printMicroseconds("drawing (view and car)", drawingUs, kColumns);
+    printMicroseconds("rules + drawing", totalUs, kColumns);
 
     // Frames that generate a segment: the other one has just reached the top.
     const int generations = 2000;
@@ -102,7 +94,7 @@ void benchFrame()
         generatingUs.push_back(microseconds(Clock::now() - t0));
     }
     std::printf("One frame in gear 4 generating a segment (%d frames):\n", generations);
-    report("rules + segment + view + car", generatingUs);
+    printMicroseconds("rules + segment + view + car", generatingUs, kColumns);
 }
 
 void benchWindow(double seconds)
@@ -169,28 +161,15 @@ void benchWindow(double seconds)
         errors.push_back(
             std::abs(std::chrono::duration<double, std::milli>(starts[i] - starts[i - 1]).count() - period));
     }
-    std::sort(errors.begin(), errors.end());
     const QScreen* screen = QGuiApplication::primaryScreen();
     std::printf("The window driving in gear 4 for %.1f s (%zu frames of %.0f ms; %zu frames in a lower gear after a bump left out), on the %s platform:\n",
                 wall, starts.size(), period, otherGear, qPrintable(QGuiApplication::platformName()));
-    if (!errors.empty())
-        std::printf("  frame period error                 p50 %.3f ms   p99 %.3f ms   max %.3f ms\n",
-                    errors[errors.size() / 2], errors[errors.size() * 99 / 100], errors.back());
-    std::printf("  CPU                                %.1f %% of one core\n", 100.0 * cpu / wall);
+    pacing::printWindowFigures(pacing::figuresOf(std::move(errors), cpu, wall), 34);
     std::printf("  paints                             %.1f per second (the screen refreshes %.0f times a second)\n",
                 paints / wall, screen ? screen->refreshRate() : 0.0);
-    std::fflush(stdout);
     delete window.data();
 }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    registerBundledFonts();
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 15.0;
-    benchFrame();
-    benchWindow(seconds);
-    return 0;
-}
+int main(int argc, char** argv) { return runGameBench(argc, argv, {benchFrame}, benchWindow); }

@@ -2,7 +2,7 @@
 // the 480 x 480 picture), and the pacing and CPU share of the real window playing at
 // Hard, beside the spinning wait the pack began with. Run it on a display (X11 or
 // Wayland): the offscreen platform's own repaints add stalls a desktop has not.
-#include "BundledFonts.h"
+#include "GameBench.h"
 #include "GameWindowRun.h"
 #include "GlyfoGame.h"
 #include "GlyfoPictures.h"
@@ -12,10 +12,8 @@
 #include "SharedPictures.h"
 #include "frmGlyfo.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -26,15 +24,7 @@ using pacing::Clock;
 
 namespace {
 
-void report(const char* name, std::vector<double>& v)
-{
-    std::sort(v.begin(), v.end());
-    double sum = 0;
-    for (double x : v)
-        sum += x;
-    std::printf("  %-28s mean %7.1f us   p50 %7.1f us   p99 %7.1f us\n", name, sum / double(v.size()), v[v.size() / 2],
-                v[v.size() * 99 / 100]);
-}
+constexpr TimingColumns kColumns{.median = true};
 
 void benchFrame()
 {
@@ -73,9 +63,9 @@ void benchFrame()
     std::vector<double> total(rulesUs.size());
     for (std::size_t i = 0; i < total.size(); ++i)
         total[i] = rulesUs[i] + pictureUs[i];
-    report("rules", rulesUs);
-    report("480 x 480 picture", pictureUs);
-    report("rules + picture", total);
+    printMicroseconds("rules", rulesUs, kColumns);
+    printMicroseconds("480 x 480 picture", pictureUs, kColumns);
+    printMicroseconds("rules + picture", total, kColumns);
     // On a busy machine the wall times include time other processes had the core.
     std::printf("  %-28s mean %7.1f us\n", "rules + picture, CPU time", cpuPerFrameUs);
 }
@@ -106,17 +96,8 @@ void benchWindow(double seconds)
     print("Glyfo window", pacing::measure(run.frameStarts, kFrameTimeMs, run.cpuSeconds, run.wallSeconds));
     std::fflush(stdout);
     print("spinning wait (ref.)", pacing::runSpinningWait(kFrameTimeMs, int(run.frameStarts.size())));
-    std::fflush(stdout);
 }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    registerBundledFonts();
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 15.0;
-    benchFrame();
-    benchWindow(seconds);
-    return 0;
-}
+int main(int argc, char** argv) { return runGameBench(argc, argv, {benchFrame}, benchWindow); }

@@ -2,21 +2,18 @@
 // grid taken (rules and the court picture), and the pacing and CPU share of
 // the real window playing at Hard. Run it on a display (X11 or Wayland): the
 // offscreen platform's own repaints add stalls a desktop has not.
-#include "BundledFonts.h"
 #include "CourtPainter.h"
+#include "GameBench.h"
 #include "GameWindowRun.h"
+#include "PacingReference.h"
 #include "Random.h"
 #include "TumblaGame.h"
 #include "frmTumbla.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 using namespace vandrel;
@@ -25,14 +22,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-void report(const char* name, std::vector<double>& v)
-{
-    std::sort(v.begin(), v.end());
-    double sum = 0;
-    for (double x : v)
-        sum += x;
-    std::printf("  %-34s mean %7.1f us   p99 %7.1f us\n", name, sum / double(v.size()), v[v.size() * 99 / 100]);
-}
+constexpr TimingColumns kColumns{.labelWidth = 34};
 
 // Every cell taken: flowers, presents, bags and trail squares in turn.
 void fillGrid(TumblaGame& game)
@@ -84,10 +74,10 @@ void benchFrame()
     for (std::size_t i = 0; i < total.size(); ++i)
         total[i] = rulesUs[i] + changesUs[i];
     std::printf("One frame at Hard with all 441 cells taken (%d frames):\n", frames);
-    report("rules", rulesUs);
-    report("court picture, changed cells", changesUs);
-    report("rules + picture", total);
-    report("(whole court redrawn, for scale)", wholeUs);
+    printMicroseconds("rules", rulesUs, kColumns);
+    printMicroseconds("court picture, changed cells", changesUs, kColumns);
+    printMicroseconds("rules + picture", total, kColumns);
+    printMicroseconds("(whole court redrawn, for scale)", wholeUs, kColumns);
 }
 
 void benchWindow(double seconds)
@@ -107,32 +97,12 @@ void benchWindow(double seconds)
             frameTimeMs = window.game().frameTimeMs();
             score = window.game().score();
         });
-    const auto& starts = run.frameStarts;
-    const double cpu = run.cpuSeconds;
-    const double wall = run.wallSeconds;
-
-    std::vector<double> errors;
-    for (std::size_t i = 1; i < starts.size(); ++i)
-        errors.push_back(
-            std::abs(std::chrono::duration<double, std::milli>(starts[i] - starts[i - 1]).count() - frameTimeMs));
-    std::sort(errors.begin(), errors.end());
     std::printf("The window playing at Hard for %.1f s (%zu frames of %d ms, %d squares caught), on the %s platform:\n",
-                wall, starts.size(), frameTimeMs, score, qPrintable(QGuiApplication::platformName()));
-    if (!errors.empty())
-        std::printf("  frame period error                 p50 %.3f ms   p99 %.3f ms   max %.3f ms\n",
-                    errors[errors.size() / 2], errors[errors.size() * 99 / 100], errors.back());
-    std::printf("  CPU                                %.1f %% of one core\n", 100.0 * cpu / wall);
-    std::fflush(stdout);
+                run.wallSeconds, run.frameStarts.size(), frameTimeMs, score,
+                qPrintable(QGuiApplication::platformName()));
+    pacing::printWindowFigures(pacing::measure(run.frameStarts, frameTimeMs, run.cpuSeconds, run.wallSeconds), 34);
 }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    registerBundledFonts();
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 15.0;
-    benchFrame();
-    benchWindow(seconds);
-    return 0;
-}
+int main(int argc, char** argv) { return runGameBench(argc, argv, {benchFrame}, benchWindow); }

@@ -2,7 +2,7 @@
 // every cell burning (rules and the 480 x 480 picture), and the pacing and CPU
 // share of the real window playing at Hard. Run it on a display (X11 or
 // Wayland): the offscreen platform's own repaints add stalls a desktop has not.
-#include "BundledFonts.h"
+#include "GameBench.h"
 #include "GameWindowRun.h"
 #include "PacingReference.h"
 #include "Random.h"
@@ -10,10 +10,8 @@
 #include "ZumpelPlayfieldComposer.h"
 #include "frmZumpel.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -23,6 +21,16 @@ using namespace vandrel::zumpel;
 using Clock = std::chrono::steady_clock;
 
 namespace {
+
+// One sub-step as the window makes it: the first begins the frame, the last ends it.
+void subStep(ZumpelGame& game, int n)
+{
+    if (n == 0)
+        game.beginFrame();
+    game.moveSubStep(n);
+    if (n == kSubSteps - 1)
+        game.endFrame();
+}
 
 void benchSubStep()
 {
@@ -45,11 +53,7 @@ void benchSubStep()
     for (int frame = 0; frame < frames; ++frame) {
         for (int n = 0; n < kSubSteps; ++n) {
             const auto t0 = Clock::now();
-            if (n == 0)
-                game.beginFrame();
-            game.moveSubStep(n);
-            if (n == kSubSteps - 1)
-                game.endFrame();
+            subStep(game, n);
             const auto t1 = Clock::now();
             composer.compose(backBuffer, game);
             const auto t2 = Clock::now();
@@ -58,20 +62,13 @@ void benchSubStep()
         }
         game.setRunning(true);
     }
-    auto report = [](const char* name, std::vector<double>& v) {
-        std::sort(v.begin(), v.end());
-        double sum = 0;
-        for (double x : v)
-            sum += x;
-        std::printf("  %-28s mean %7.1f us   p99 %7.1f us\n", name, sum / double(v.size()), v[v.size() * 99 / 100]);
-    };
     std::printf("One sub-step at Hard, 70 foods, all 900 cells burning (%d sub-steps):\n", frames * kSubSteps);
-    report("rules", modelUs);
-    report("480 x 480 picture", pictureUs);
+    printMicroseconds("rules", modelUs);
+    printMicroseconds("480 x 480 picture", pictureUs);
     std::vector<double> total(modelUs.size());
     for (std::size_t i = 0; i < total.size(); ++i)
         total[i] = modelUs[i] + pictureUs[i];
-    report("rules + picture", total);
+    printMicroseconds("rules + picture", total);
 }
 
 // What a step of the window costs for its picture: only the places that
@@ -94,23 +91,15 @@ void benchChanges()
     std::size_t places = 0;
     for (int frame = 0; frame < frames && game.running(); ++frame) {
         for (int n = 0; n < kSubSteps; ++n) {
-            if (n == 0)
-                game.beginFrame();
-            game.moveSubStep(n);
-            if (n == kSubSteps - 1)
-                game.endFrame();
+            subStep(game, n);
             const auto t0 = Clock::now();
             places += composer.composeChanges(picture, game).size();
             us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
         }
     }
-    std::sort(us.begin(), us.end());
-    double sum = 0;
-    for (double x : us)
-        sum += x;
     std::printf("Changes only, foods moving (%zu sub-steps, %.1f places each):\n", us.size(),
                 double(places) / double(us.size()));
-    std::printf("  %-28s mean %7.1f us   p99 %7.1f us\n", "picture", sum / double(us.size()), us[us.size() * 99 / 100]);
+    printMicroseconds("picture", us);
 }
 
 void benchWindow(double seconds)
@@ -123,21 +112,9 @@ void benchWindow(double seconds)
     const pacing::Figures figures = pacing::measure(run.frameStarts, period, run.cpuSeconds, run.wallSeconds);
     std::printf("The window playing at Hard for %.1f s (%zu frames of %.0f ms, 16 sub-steps each), on the %s platform:\n",
                 run.wallSeconds, run.frameStarts.size(), period, qPrintable(QGuiApplication::platformName()));
-    std::printf("  frame period error           p50 %.3f ms   p99 %.3f ms   max %.3f ms\n", figures.p50ErrorMs,
-                figures.p99ErrorMs, figures.maxErrorMs);
-    std::printf("  CPU                          %.1f %% of one core\n", 100.0 * figures.cpuShare);
-    std::fflush(stdout);
+    pacing::printWindowFigures(figures, 28);
 }
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    registerBundledFonts();
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 15.0;
-    benchSubStep();
-    benchChanges();
-    benchWindow(seconds);
-    return 0;
-}
+int main(int argc, char** argv) { return runGameBench(argc, argv, {benchSubStep, benchChanges}, benchWindow); }

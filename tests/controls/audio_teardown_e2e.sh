@@ -13,20 +13,11 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+. "$(dirname "$0")/../e2e/pulse_server.sh"
 
 export XDG_RUNTIME_DIR=$work/runtime HOME=$work
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-if ! command -v pulseaudio >/dev/null || ! command -v pactl >/dev/null; then
-    echo "skipped: pulseaudio or pactl is not installed"; exit 77
-fi
-if ! pulseaudio --daemonize=yes --exit-idle-time=-1 -n --load=module-native-protocol-unix \
-        --load="module-null-sink sink_name=vandrel_test" \
-        --log-target=file:"$work/pulse.log" 2>"$work/pulse.err"; then
-    echo "skipped: no PulseAudio server could be started: $(cat "$work/pulse.err")"; exit 77
-fi
-for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-pactl info >/dev/null 2>&1 || { echo "skipped: the PulseAudio server did not answer"; exit 77; }
-pactl set-default-sink vandrel_test
+start_pulse daemon "$work" || { echo "skipped: $PULSE_FAILURE"; exit 77; }
 
 failures=0
 for run in $(seq "$runs"); do

@@ -8,17 +8,8 @@
 # a killed one; Bounzo and Driving a frozen one.
 program=$1
 . "$(dirname "$0")/xsession.sh"
+. "$(dirname "$0")/pulse_server.sh"
 close_window="$(dirname "$0")/close_window.py"
-
-start_pulse() {
-    command -v pulseaudio >/dev/null && command -v pactl >/dev/null || return 1
-    pulseaudio --daemonize=no --exit-idle-time=-1 -n --load=module-native-protocol-unix \
-        --load="module-null-sink sink_name=vandrel_test" --log-target=file:"$E2E_WORK/pulse.log" &
-    PULSE_PID=$!; E2E_PIDS+=("$PULSE_PID")
-    for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-    pactl info >/dev/null 2>&1 || return 1
-    pactl set-default-sink vandrel_test
-}
 
 # Stage point (x, y) of a full-screen game on the 1024 x 768 screen: the
 # stage is 640 pixels wide (scale 1.6) unless WIDTH is given (Driving: 800).
@@ -200,17 +191,17 @@ bounzo_game bounzo-no-server
 glyfo_game glyfo-no-server
 driving_game driving-no-server
 unset PULSE_SERVER
-if start_pulse; then
+if start_pulse child "$E2E_WORK"; then
     bounzo_game killed-server kill
-    start_pulse || fail "the sound server did not start again"
+    start_pulse child "$E2E_WORK" || fail "the sound server did not start again"
     glyfo_game glyfo-killed-server kill
-    start_pulse || fail "the sound server did not start again"
+    start_pulse child "$E2E_WORK" || fail "the sound server did not start again"
     driving_game driving-killed-server kill
-    start_pulse || fail "the sound server did not start again"
+    start_pulse child "$E2E_WORK" || fail "the sound server did not start again"
     bounzo_game frozen-server freeze
     # A server that still runs would keep the next one from starting.
     kill -9 "$PULSE_PID"; wait "$PULSE_PID" 2>/dev/null
-    start_pulse || fail "the sound server did not start again"
+    start_pulse child "$E2E_WORK" || fail "the sound server did not start again"
     driving_game driving-frozen-server freeze
 else
     echo "no PulseAudio server could be started: frozen and killed server not tried"

@@ -3,7 +3,7 @@
 #include "AppGlobals.h"
 #include "GameHost.h"
 #include "Random.h"
-#include "SoakDriver.h"
+#include "SoakTest.h"
 #include "ctrl_SkinableButton.h"
 
 #include <QPointer>
@@ -84,9 +84,18 @@ public:
     }
 
     int windowsOpened() const { return opened_; }
+    bool sawRunning() const { return sawRunning_; }
+    bool sawMove() const { return sawMove_; }
 
 protected:
     Window& game() { return *window_; }
+    // Each check tells whether the game runs and the player's piece has left
+    // where it starts: a stream that never got that far tested little.
+    void noteReached(bool running, bool moved)
+    {
+        sawRunning_ = sawRunning_ || running;
+        sawMove_ = sawMove_ || moved;
+    }
 
 private:
     void open()
@@ -103,7 +112,19 @@ private:
     SoakHost host_;
     QPointer<Window> window_;
     int opened_ = 1;
+    bool sawRunning_ = false;
+    bool sawMove_ = false;
 };
+
+// The soak of one arcade window: clean to its last event, and the stream
+// reached the game: it ran and the player's piece moved.
+template <typename Adapter, typename... Arguments>
+void expectArcadeSoak(const std::string& name, std::uint64_t defaultSeed, Arguments&&... arguments)
+{
+    const auto adapter = soakCleanly<Adapter>(name, defaultSeed, std::forward<Arguments>(arguments)...);
+    EXPECT_TRUE(adapter->sawRunning());
+    EXPECT_TRUE(adapter->sawMove());
+}
 
 // Collects the broken invariants of one check as readable text.
 class Findings {

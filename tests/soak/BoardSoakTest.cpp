@@ -3,7 +3,7 @@
 #include "BoardInvariants.h"
 #include "LauncherSettings.h"
 #include "Random.h"
-#include "SoakDriver.h"
+#include "SoakTest.h"
 #include "frmTervana.h"
 
 #include <QAbstractButton>
@@ -16,7 +16,6 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <sstream>
 
 using namespace vandrel;
@@ -130,15 +129,10 @@ private:
 TEST(BoardSoak, RandomInputKeepsTheBoardsBooksStraight)
 {
     qputenv("LC_ALL", "en_GB.UTF-8");
-    const SoakOptions options = soakOptionsFromEnvironment(0x1998);
-    BoardAdapter adapter(options.seed);
-    const SoakReport report = runSoak(adapter, options);
-    std::cout << "[soak] board game, seed " << options.seed << ": " << report.summary() << std::endl;
-    EXPECT_EQ(report.failure, "");
-    EXPECT_EQ(report.events, options.events);
+    const auto adapter = soakCleanly<BoardAdapter>("board game", 0x1998);
     // The stream reached the game: games were set up and tokens moved.
-    EXPECT_GT(adapter.startedChecks_, 0);
-    EXPECT_TRUE(adapter.moved_);
+    EXPECT_GT(adapter->startedChecks_, 0);
+    EXPECT_TRUE(adapter->moved_);
 }
 
 } // namespace

@@ -5,8 +5,6 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 using namespace vandrel;
 using namespace vandrel::soak;
 using namespace vandrel::bounzo;
@@ -62,28 +60,14 @@ public:
                              == QStringLiteral("%1/%2").arg(model.paintedSquares()).arg(model.requiredSquares()),
                          "the squares count shows ", squares->text().toStdString());
 
-        if (model.running())
-            sawRunning_ = true;
-        if (model.player().x != kServePaddleX || model.player().y != kServePlayerY)
-            sawMove_ = true;
+        noteReached(model.running(), model.player().x != kServePaddleX || model.player().y != kServePlayerY);
         return findings.text();
     }
-
-    bool sawRunning_ = false;
-    bool sawMove_ = false;
 };
 
 TEST(BounzoSoak, RandomInputKeepsTheCourtSoundAndTheWindowAnswering)
 {
-    const SoakOptions options = soakOptionsFromEnvironment(0x2003);
-    BounzoAdapter adapter(options.seed);
-    const SoakReport report = runSoak(adapter, options);
-    std::cout << "[soak] Bounzo, seed " << options.seed << ": " << report.summary() << std::endl;
-    EXPECT_EQ(report.failure, "");
-    EXPECT_EQ(report.events, options.events);
-    // The stream reached the game: it ran and the player's paddle moved.
-    EXPECT_TRUE(adapter.sawRunning_);
-    EXPECT_TRUE(adapter.sawMove_);
+    expectArcadeSoak<BounzoAdapter>("Bounzo", 0x2003);
 }
 
 } // namespace

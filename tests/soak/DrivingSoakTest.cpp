@@ -7,8 +7,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 using namespace vandrel;
 using namespace vandrel::soak;
 using namespace vandrel::driving;
@@ -60,15 +58,10 @@ public:
             findings.require(number && value >= 1 && value <= 500, "Speed stored as ", speed.toString().toStdString());
         }
 
-        if (driving)
-            sawDriving_ = true;
-        if (s.CarX != 384)
-            sawSteering_ = true;
+        // Reached the game: the car drove, and was steered off the middle of the road.
+        noteReached(driving, s.CarX != 384);
         return findings.text();
     }
-
-    bool sawDriving_ = false;
-    bool sawSteering_ = false;
 
 private:
     QString settingsFile_;
@@ -76,16 +69,8 @@ private:
 
 TEST(DrivingSoak, RandomInputKeepsTheRoadSoundAndTheWindowAnswering)
 {
-    const SoakOptions options = soakOptionsFromEnvironment(0x2003);
     QTemporaryDir dir;
-    DrivingAdapter adapter(options.seed, dir.filePath(QStringLiteral("VandrelPack.conf")));
-    const SoakReport report = runSoak(adapter, options);
-    std::cout << "[soak] Driving, seed " << options.seed << ": " << report.summary() << std::endl;
-    EXPECT_EQ(report.failure, "");
-    EXPECT_EQ(report.events, options.events);
-    // The stream reached the game: the car drove and steered.
-    EXPECT_TRUE(adapter.sawDriving_);
-    EXPECT_TRUE(adapter.sawSteering_);
+    expectArcadeSoak<DrivingAdapter>("Driving", 0x2003, dir.filePath(QStringLiteral("VandrelPack.conf")));
 }
 
 } // namespace

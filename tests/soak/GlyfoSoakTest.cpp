@@ -5,8 +5,6 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 using namespace vandrel;
 using namespace vandrel::soak;
 using namespace vandrel::glyfo;
@@ -62,28 +60,14 @@ public:
         findings.require(!model.over() || !model.running(), "a finished game still running");
         findings.require(!model.running() || loop.isRunning(), "running without a frame loop");
 
-        if (model.running())
-            sawRunning_ = true;
-        if (board.figureX != kFigureStartX)
-            sawMove_ = true;
+        noteReached(model.running(), board.figureX != kFigureStartX);
         return findings.text();
     }
-
-    bool sawRunning_ = false;
-    bool sawMove_ = false;
 };
 
 TEST(GlyfoSoak, RandomInputKeepsTheFieldSoundAndTheWindowAnswering)
 {
-    const SoakOptions options = soakOptionsFromEnvironment(0x1998);
-    GlyfoAdapter adapter(options.seed);
-    const SoakReport report = runSoak(adapter, options);
-    std::cout << "[soak] Glyfo, seed " << options.seed << ": " << report.summary() << std::endl;
-    EXPECT_EQ(report.failure, "");
-    EXPECT_EQ(report.events, options.events);
-    // The stream reached the game: it ran and the figure moved.
-    EXPECT_TRUE(adapter.sawRunning_);
-    EXPECT_TRUE(adapter.sawMove_);
+    expectArcadeSoak<GlyfoAdapter>("Glyfo", 0x1998);
 }
 
 } // namespace

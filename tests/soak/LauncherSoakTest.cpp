@@ -1,6 +1,6 @@
 #include "AppGlobals.h"
 #include "LauncherSettings.h"
-#include "SoakDriver.h"
+#include "SoakTest.h"
 #include "frmVandrel.h"
 
 #include <QAction>
@@ -12,7 +12,6 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <memory>
 #include <sstream>
 
@@ -122,8 +121,15 @@ public:
         return QFile::exists(settingsFile_) ? std::string() : "the launcher never stored its skill";
     }
 
+    std::string tally() const override
+    {
+        std::ostringstream text;
+        text << "options toggled " << optionChanges_ << ", games started " << gamesStarted_ << ", home page opened "
+             << homePage_.opened;
+        return text.str();
+    }
+
     int gamesStarted_ = 0;
-    int homePagesOpened() const { return homePage_.opened; }
     int optionChanges() const { return optionChanges_; }
 
 private:
@@ -160,17 +166,10 @@ private:
 
 TEST(LauncherSoak, RandomInputKeepsOptionsAndStoreInStep)
 {
-    const SoakOptions options = soakOptionsFromEnvironment(0x193);
-    LauncherAdapter adapter;
-    const SoakReport report = runSoak(adapter, options);
-    std::cout << "[soak] launcher, seed " << options.seed << ": " << report.summary() << " options toggled "
-              << adapter.optionChanges() << ", games started " << adapter.gamesStarted_ << ", home page opened "
-              << adapter.homePagesOpened() << std::endl;
-    EXPECT_EQ(report.failure, "");
-    EXPECT_EQ(report.events, options.events);
+    const auto adapter = soakCleanly<LauncherAdapter>("launcher", 0x193);
     // The stream reached the menus: options changed and games were started.
-    EXPECT_GT(adapter.optionChanges(), 0);
-    EXPECT_GT(adapter.gamesStarted_, 0);
+    EXPECT_GT(adapter->optionChanges(), 0);
+    EXPECT_GT(adapter->gamesStarted_, 0);
 }
 
 } // namespace

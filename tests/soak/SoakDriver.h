@@ -31,6 +31,8 @@ public:
     virtual void reopen() = 0;
     // After the last close: empty when the window ended as it must.
     virtual std::string brokenAfterClose() = 0;
+    // What the run did to the window beyond the events sent, for the report line.
+    virtual std::string tally() const { return {}; }
 };
 
 struct SoakOptions {

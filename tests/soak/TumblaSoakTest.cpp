@@ -5,8 +5,6 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 using namespace vandrel;
 using namespace vandrel::soak;
 using namespace vandrel::tumbla;
@@ -53,28 +51,14 @@ public:
         findings.require(paused->isHidden() || (!model.running() && !loop.isRunning()), "paused but running");
         findings.require(!model.running() || loop.isRunning(), "running without a frame loop");
 
-        if (model.running())
-            sawRunning_ = true;
-        if (model.figure() != kFigureStart)
-            sawMove_ = true;
+        noteReached(model.running(), model.figure() != kFigureStart);
         return findings.text();
     }
-
-    bool sawRunning_ = false;
-    bool sawMove_ = false;
 };
 
 TEST(TumblaSoak, RandomInputKeepsTheCourtSoundAndTheWindowAnswering)
 {
-    const SoakOptions options = soakOptionsFromEnvironment(0x2006);
-    TumblaAdapter adapter(options.seed);
-    const SoakReport report = runSoak(adapter, options);
-    std::cout << "[soak] Tumbla, seed " << options.seed << ": " << report.summary() << std::endl;
-    EXPECT_EQ(report.failure, "");
-    EXPECT_EQ(report.events, options.events);
-    // The stream reached the game: it ran and the figure moved.
-    EXPECT_TRUE(adapter.sawRunning_);
-    EXPECT_TRUE(adapter.sawMove_);
+    expectArcadeSoak<TumblaAdapter>("Tumbla", 0x2006);
 }
 
 } // namespace

@@ -6,8 +6,6 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include <iostream>
-
 using namespace vandrel;
 using namespace vandrel::soak;
 using namespace vandrel::zumpel;
@@ -71,31 +69,18 @@ public:
         static const QRegularExpression clock(QStringLiteral("^\\d+:\\d{1,2}:\\d{1,2}$"));
         findings.require(clock.match(time->text()).hasMatch(), "clock shows ", time->text().toStdString());
 
-        if (model.running())
-            sawRunning_ = true;
+        noteReached(model.running(), model.figure() != Position{kFigureStartX, kFigureStartY});
         if (model.caughtCount() > 0)
             sawCatch_ = true;
-        if (model.figure() != Position{kFigureStartX, kFigureStartY})
-            sawMove_ = true;
         return findings.text();
     }
 
-    bool sawRunning_ = false;
-    bool sawMove_ = false;
     bool sawCatch_ = false;
 };
 
 TEST(ZumpelSoak, RandomInputKeepsTheModelSoundAndTheWindowAnswering)
 {
-    const SoakOptions options = soakOptionsFromEnvironment(0x2007);
-    ZumpelAdapter adapter(options.seed);
-    const SoakReport report = runSoak(adapter, options);
-    std::cout << "[soak] Zumpel, seed " << options.seed << ": " << report.summary() << std::endl;
-    EXPECT_EQ(report.failure, "");
-    EXPECT_EQ(report.events, options.events);
-    // The stream reached the game: it ran, the figure moved and windows were reopened after Exit.
-    EXPECT_TRUE(adapter.sawRunning_);
-    EXPECT_TRUE(adapter.sawMove_);
+    expectArcadeSoak<ZumpelAdapter>("Zumpel", 0x2007);
 }
 
 } // namespace
