@@ -44,7 +44,7 @@ inline int runGameBench(int& argc, char** argv, std::initializer_list<void (*)()
                         void (*windowBench)(double seconds))
 {
     QApplication app(argc, argv);
-    registerBundledFonts();
+    vandrel::registerBundledFonts();
     const double seconds = argc > 1 ? std::atof(argv[1]) : 15.0;
     for (void (*bench)() : modelBenches) {
         bench();
