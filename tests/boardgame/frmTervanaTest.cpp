@@ -661,5 +661,5 @@ TEST_F(BoardWindow, ARollAndHelpThroughAccessibilityLeaveNoStaleMarkOnScreen)
         ASSERT_TRUE(pressThroughAccessibility(child<QWidget>(QStringLiteral("zatvok"))));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !help->isVisible(); }, 5000));
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(screenShowsPicture(board)); }, 2000)) << screenShowsPicture(board);
+    EXPECT_TRUE(screenComesToShowPicture(board));
 }

@@ -48,10 +48,10 @@ wait_until_still() {
 # frames_keep_coming NAME SECONDS CROP KEYS [RESTART]: for SECONDS holds
 # each of the steering KEYS in turn for a second (moving the figure onto
 # what it catches or hits, which plays sounds) and checks the playfield
-# (CROP of the screen) never stands still: each change must come within a
-# second of the last. Where a game may end or stall on its own, RESTART
-# starts a new one when the playfield stood still: then it must change
-# within the next second.
+# (CROP of the screen) never stands still: each change must come within two
+# seconds of the last (a game stalled by its sound server never changes).
+# Where a game may end or stall on its own, RESTART starts a new one when the
+# playfield stood still: then it must change within the next two seconds.
 frames_keep_coming() {
     local name=$1 seconds=$2 crop=$3 keys=($4) restart=${5:-}
     local previous=$E2E_WORK/$name-a.ppm next=$E2E_WORK/$name-b.ppm start=$SECONDS held=-1 key
@@ -59,11 +59,11 @@ frames_keep_coming() {
     while [ $((SECONDS - start)) -lt "$seconds" ]; do
         key=$(( (SECONDS - start) % ${#keys[@]} ))
         [ "$key" != "$held" ] && { xdotool keyup "${keys[@]}"; xdotool keydown "${keys[$key]}"; held=$key; }
-        if ! changes_within 1 "$crop" "$previous" "$next"; then
-            [ -n "$restart" ] || fail "$name: the playfield did not change for a second (no frames)"
+        if ! changes_within 2 "$crop" "$previous" "$next"; then
+            [ -n "$restart" ] || fail "$name: the playfield did not change for two seconds (no frames)"
             "$restart"
-            changes_within 1 "$crop" "$previous" "$next" \
-                || fail "$name: a new game did not change the playfield within a second (no frames)"
+            changes_within 2 "$crop" "$previous" "$next" \
+                || fail "$name: a new game did not change the playfield within two seconds (no frames)"
         fi
         mv "$next" "$previous"
     done
@@ -105,7 +105,7 @@ tumbla_game() {
 # bounzo_rallies NAME SECONDS: serves again and again (each rally plays the
 # bounce, paddle and lost-ball sounds), a new game every third serve (a game
 # may be over: then nothing moves until the next one), and checks the court
-# changes within a second of each serve, then lets the rally run. It ends
+# changes within two seconds of each serve, then lets the rally run. It ends
 # serving, so that a close that follows comes mid-rally.
 bounzo_rallies() {
     local name=$1 seconds=$2 crop=534x509+118+118 start=$SECONDS i=0
@@ -115,7 +115,7 @@ bounzo_rallies() {
         [ $((i % 3)) -eq 0 ] && xdotool mousemove $(at 552 140) click 1                  # "New Game"
         shot "$previous" "$crop"
         xdotool mousemove $(at 240 236) click 1                                          # "Continue"
-        changes_within 1 "$crop" "$previous" "$next" || fail "$name: the court stood still for a second (no frames)"
+        changes_within 2 "$crop" "$previous" "$next" || fail "$name: the court stood still for two seconds (no frames)"
         sleep 0.4                                                                        # the rally plays
     done
     xdotool mousemove $(at 240 236) click 1

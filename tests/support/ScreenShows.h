@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QRegion>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -73,6 +74,14 @@ inline testing::AssertionResult screenShowsPicture(const vandrel::PictureBox* bo
     return testing::AssertionFailure() << wrong << " device pixels of " << box->objectName().toStdString()
                                        << " differ from its picture, the first at (" << first.x() << ", " << first.y()
                                        << ")";
+}
+
+// Waits (two seconds at most) for the screen to show a box's picture, the
+// last paint being perhaps still on its way; then says whether it does.
+inline testing::AssertionResult screenComesToShowPicture(const vandrel::PictureBox* box)
+{
+    static_cast<void>(QTest::qWaitFor([&] { return bool(screenShowsPicture(box)); }, 2000));
+    return screenShowsPicture(box);
 }
 
 // Stands a box's pacing clock still from a fresh paint of the whole box on:

@@ -284,8 +284,9 @@ TEST_F(BounzoAccess, TheHelpReadsWithoutTheJoinersThatKeepItsWordsWhole)
     EXPECT_FALSE(name.contains(joiner));
     EXPECT_EQ(name, QString(help->text()).remove(joiner));
     EXPECT_TRUE(name.contains(QStringLiteral("W-up")));
-    if (QAccessibleTextInterface* text = accessible->textInterface())
+    if (QAccessibleTextInterface* text = accessible->textInterface()) {
         EXPECT_FALSE(text->text(0, text->characterCount()).contains(joiner));
+    }
 }
 
 // The help panel of Tumbla and Bounzo by keyboard: Help hands the focus to

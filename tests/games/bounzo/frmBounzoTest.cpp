@@ -455,5 +455,5 @@ TEST_F(BounzoWindow, ContinuePressedThroughAccessibilityLeavesNoStalePieceOnScre
     ASSERT_TRUE(waitForFrames(3));
     press(Qt::Key_Escape);
     ASSERT_TRUE(paused->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(screenShowsPicture(court)); }, 2000)) << screenShowsPicture(court);
+    EXPECT_TRUE(screenComesToShowPicture(court));
 }

@@ -395,5 +395,5 @@ TEST_F(DrivingWindow, OKPressedThroughAccessibilityLeavesNoStaleRoadOnScreen)
     ASSERT_TRUE(pressThroughAccessibility(ok));
     ASSERT_TRUE(waitFor([&] { return menu->isVisible(); }));
     newRoadWaits.release();
-    EXPECT_TRUE(waitFor([&] { return bool(screenShowsPicture(view)); }, 2000)) << screenShowsPicture(view);
+    EXPECT_TRUE(screenComesToShowPicture(view));
 }

@@ -169,8 +169,7 @@ TEST_F(GlyfoWindow, TheScreenShowsTheObjectsOneFrameBehindTheRules)
     auto* display = window->findChild<QWidget*>(QStringLiteral("picDisplay"));
     ASSERT_TRUE(display);
     ASSERT_EQ(display->size(), QSize(kFieldPixels, kFieldPixels));
-    QTest::qWaitFor([&] { return onScreen(display).copy(around) == want; }, 5000);
-    EXPECT_EQ(onScreen(display).copy(around), want);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return onScreen(display).copy(around) == want; }, 5000));
 }
 
 TEST_F(GlyfoWindow, TheLaunchersSkillSetsTheObjectsOfEachKind)
@@ -389,14 +388,12 @@ TEST_F(GlyfoWindow, ButtonsPressedThroughAccessibilityLeaveNoStaleObjectOnScreen
         ASSERT_TRUE(pressThroughAccessibility(newGame));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window->frameLoop().isRunning(); }, 5000));
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(screenShowsPicture(playfield)); }, 2000))
-        << screenShowsPicture(playfield);
+    EXPECT_TRUE(screenComesToShowPicture(playfield));
 
     ASSERT_TRUE(pressThroughAccessibility(newGame));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameLoop().isRunning(); }, 5000));
     ASSERT_TRUE(waitForFrames(3));
     press(Qt::Key_Escape);
     ASSERT_TRUE(paused->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(screenShowsPicture(playfield)); }, 2000))
-        << screenShowsPicture(playfield);
+    EXPECT_TRUE(screenComesToShowPicture(playfield));
 }

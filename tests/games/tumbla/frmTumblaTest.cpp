@@ -378,5 +378,5 @@ TEST_F(TumblaWindow, HelpShownAndHiddenThroughAccessibilityLeavesNoStaleSquareOn
     ASSERT_TRUE(QTest::qWaitFor([&] { return !helpPanel->isVisible(); }, 5000));
     clearedCourtWaits.release();
     EXPECT_EQ(window->court().convertToFormat(QImage::Format_RGB32), resetPicture());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(screenShowsPicture(court)); }, 2000)) << screenShowsPicture(court);
+    EXPECT_TRUE(screenComesToShowPicture(court));
 }

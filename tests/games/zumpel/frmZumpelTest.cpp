@@ -217,7 +217,7 @@ TEST_P(ZumpelPresentation, ScreenAfterPlayingEqualsTheWholeFieldComposedAndScale
     whole = whole.convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return window->playfield().convertToFormat(QImage::Format_RGB32) == whole; }, 2000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(screenShowsPicture(box)); }, 2000)) << screenShowsPicture(box);
+    EXPECT_TRUE(screenComesToShowPicture(box));
 }
 
 INSTANTIATE_TEST_SUITE_P(WholeScales, ZumpelPresentation, ::testing::Values(1.0, 2.0));
@@ -294,14 +294,12 @@ TEST_F(ZumpelWindow, ButtonsPressedThroughAccessibilityLeaveNoStalePieceOnScreen
         ASSERT_TRUE(QTest::qWaitFor([&] { return newGame->Caption() == QStringLiteral("Start the Game"); }, 5000));
     }
     EXPECT_EQ(window->playfield().convertToFormat(QImage::Format_RGB32), resetPicture());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(screenShowsPicture(playfield)); }, 2000))
-        << screenShowsPicture(playfield);
+    EXPECT_TRUE(screenComesToShowPicture(playfield));
 
     ASSERT_TRUE(pressThroughAccessibility(newGame));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameLoop().isRunning(); }, 5000));
     ASSERT_TRUE(waitForFrames(2));
     press(Qt::Key_Escape);
     ASSERT_TRUE(paused->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return bool(screenShowsPicture(playfield)); }, 2000))
-        << screenShowsPicture(playfield);
+    EXPECT_TRUE(screenComesToShowPicture(playfield));
 }
