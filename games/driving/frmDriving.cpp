@@ -151,7 +151,7 @@ void frmDriving::buildMenuPanel()
     lblGameSpeed_ = makeLabel(stage(), picGameSpeed, QStringLiteral("lblGameSpeed"), QString(), QPoint(0, 0), Qt::black,
                               makeFont(QStringLiteral("Arial"), 8.25, true), speedBox.size());
     lblGameSpeed_->setAlignment(Qt::AlignCenter);
-    // Read as the speed it shows; what the number is, the description says.
+    // Read as the speed it shows; its accessible description says what the number is.
     lblGameSpeed_->setAccessibleDescription(QStringLiteral("Game speed"));
 
     vScrollbar_ = new SpeedScrollBar(picHelp_);

@@ -59,7 +59,8 @@ frames_keep_coming() {
     while [ $((SECONDS - start)) -lt "$seconds" ]; do
         key=$(( (SECONDS - start) % ${#keys[@]} ))
         [ "$key" != "$held" ] && { xdotool keyup "${keys[@]}"; xdotool keydown "${keys[$key]}"; held=$key; }
-        if ! changes_within 2 "$crop" "$previous" "$next"; then
+        # A game that may end on its own is given a new one after a still second.
+        if ! changes_within "$([ -n "$restart" ] && echo 1 || echo 2)" "$crop" "$previous" "$next"; then
             [ -n "$restart" ] || fail "$name: the playfield did not change for two seconds (no frames)"
             "$restart"
             changes_within 2 "$crop" "$previous" "$next" \
@@ -167,7 +168,7 @@ sound_fault_game() {
     wait_until_still 1024x768+0+0 || fail "$name: the window never settled"
     "$start"
     "$play" "$name-before" 3
-    for _ in $(seq 10); do sound_played && break; "$play" "$name-before" 2; done
+    for _ in $(seq 20); do sound_played && break; "$play" "$name-before" 2; done
     sound_played || fail "$name: the game played no sound, so the case would test nothing"
     case $fault in
         freeze) kill -STOP "$PULSE_PID" ;;

@@ -1,4 +1,5 @@
 #include "AppGlobals.h"
+#include "FakeGameHost.h"
 #include "BounzoSprites.h"
 #include "FrameLoop.h"
 #include "MakeBall.h"
@@ -160,21 +161,6 @@ TEST_F(BounzoWindow, LoadsOnlyAsTheRunningGame)
     delete other.data();
 }
 
-// The launcher's options as its menu shows them.
-class MenuOptions final : public GameHost {
-public:
-    MenuOptions(int skill, bool fullScreen) : skill_(skill), fullScreen_(fullScreen) { GameHost::install(this); }
-    ~MenuOptions() { GameHost::uninstall(this); }
-    int skill() const override { return skill_; }
-    bool fullScreenChecked() const override { return fullScreen_; }
-    bool penguinChecked() const override { return false; }
-    QWidget* hostWindow() override { return nullptr; }
-
-private:
-    int skill_;
-    bool fullScreen_;
-};
-
 TEST_F(BounzoWindow, TheLauncherSkillSetsTheRequiredSquaresAndFullScreenScalesTheStage)
 {
     struct Case {
@@ -184,7 +170,7 @@ TEST_F(BounzoWindow, TheLauncherSkillSetsTheRequiredSquaresAndFullScreenScalesTh
     };
     const Case cases[] = {{0, false, QStringLiteral("0/10")}, {2, true, QStringLiteral("0/21")}};
     for (const Case& c : cases) {
-        MenuOptions options(c.skill, c.fullScreen);
+        FakeGameHost options(c.skill, c.fullScreen);
         QPointer<frmBounzo> other = new frmBounzo;
         ASSERT_TRUE(other->load());
         other->show();

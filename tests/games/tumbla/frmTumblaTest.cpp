@@ -1,5 +1,6 @@
 #include "AppGlobals.h"
 #include "BundledFonts.h"
+#include "FakeGameHost.h"
 #include "FrameLoop.h"
 #include "GameHost.h"
 #include "LabelInk.h"
@@ -134,20 +135,6 @@ TEST_F(TumblaWindowWithBundledFonts, BoldLabelsDrawClearlyMoreInkThanRegularOnes
     }
 }
 
-// The launcher's options as a game window asks for them.
-class FakeHost final : public GameHost {
-public:
-    explicit FakeHost(int skill) : skill_(skill) { GameHost::install(this); }
-    ~FakeHost() { GameHost::uninstall(this); }
-    int skill() const override { return skill_; }
-    bool fullScreenChecked() const override { return false; }
-    bool penguinChecked() const override { return false; }
-    QWidget* hostWindow() override { return nullptr; }
-
-private:
-    int skill_;
-};
-
 TEST_F(TumblaWindow, TheLaunchersSkillSetsTheFramesPerRowAndTheFrameTime)
 {
     struct Case {
@@ -157,7 +144,7 @@ TEST_F(TumblaWindow, TheLaunchersSkillSetsTheFramesPerRowAndTheFrameTime)
     };
     for (const Case& c : {Case{0, 4, 120}, Case{1, 3, 100}, Case{2, 2, 80}}) {
         SCOPED_TRACE(c.skill);
-        FakeHost host(c.skill);
+        FakeGameHost host(c.skill);
         frmTumbla skilled;
         ASSERT_TRUE(skilled.load());
         EXPECT_EQ(skilled.game().framesPerRow(), c.framesPerRow);
