@@ -21,6 +21,9 @@ namespace vandrel::board {
 
 using Money = std::int32_t;
 
+// Who plays a seat: a person at the table or the computer.
+enum class SeatKind { Human, Computer };
+
 namespace detail {
 
 template <typename Table>
@@ -101,6 +104,9 @@ public:
     // The name shown on the player's panel: trimmed, followed by one blank.
     const std::string& playerName(int p) const { return detail::playerEntry(names_, p); }
     void setPlayerName(int p, std::string name);
+    // Every seat is a person's unless the set-up dialog gave it to the computer.
+    SeatKind& Seat(int p) { return detail::playerEntry(seat_, p); }
+    SeatKind Seat(int p) const { return detail::playerEntry(seat_, p); }
 
     // ---- Card deck: entry 1 is the top card ----
     int& Deck(int i);
@@ -166,6 +172,7 @@ private:
     std::array<int, kMaxPlayers> tokenY_{};
     std::array<int, kMaxPlayers> nextField_{1, 1, 1, 1};
     std::array<std::string, kMaxPlayers> names_{};
+    std::array<SeatKind, kMaxPlayers> seat_{};
 
     std::array<int, kCardCount> deck_{};
 };
