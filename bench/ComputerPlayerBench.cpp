@@ -4,6 +4,9 @@
 // whole game between computers costs when nothing paces it.
 //
 //   computer_player_bench [games per rule set and seat order, default 500]
+//
+// The times mean something in a Release build (a Debug build is some thirty
+// times slower); the strength and the game lengths are the same in either.
 #include "BoardState.h"
 #include "BusinessMenu.h"
 #include "ComputerTurns.h"
