@@ -8,6 +8,7 @@
 #include "NumberText.h"
 #include "PictureBox.h"
 #include "PictureButton.h"
+#include "SeatButton.h"
 #include "Twips.h"
 #include "WidgetText.h"
 #include "ctrl_SkinableButton.h"
@@ -169,6 +170,7 @@ public:
         widgets.cmdNext = skinButton(widgets.Podloga, QStringLiteral("cmdNext"), twipRect(360, 2295, 1935, 360));
         widgets.Poruke = roundedFrame(widgets.Podloga, QStringLiteral("Poruke"), twipRect(90, 3360, 7995, 600), QColor(192, 192, 192));
         widgets.Tekst_poruke = label(widgets.Podloga, QStringLiteral("Tekst_poruke"), twipRect(240, 3540, 7695, 255), tahoma(8.25, true));
+        widgets.Tekst_poruke->setAccessibleDescription(QStringLiteral("Message line"));
         widgets.Tekst_poruke->setAutoFillBackground(true);
         QPalette grey = widgets.Tekst_poruke->palette();
         grey.setColor(QPalette::Window, BoardLayout::windowGrey());
@@ -218,6 +220,27 @@ public:
         }
         widgets.cmdStartGame = skinButton(widgets.Picture3, QStringLiteral("cmdStartGame"), twipRect(2610, 1680, 855, 360),
                                    QStringLiteral("OK"));
+        buildSeatChoices(rowTops);
+    }
+
+    // Beside each name box, who plays the seat. The dialog grows to the right
+    // for them, over the place the players' panels take once the game starts.
+    void buildSeatChoices(const std::array<int, 5>& rowTops)
+    {
+        widgets.Picture3->resize(twipRect(0, 0, 4680, 2115).size());
+        for (int i = 1; i <= 4; ++i) {
+            auto* seat = new SeatButton(widgets.Picture3);
+            seat->setObjectName(QStringLiteral("seatKind(%1)").arg(i));
+            seat->setGeometry(twipRect(3525, rowTops[std::size_t(i)] - 15, 1050, 315));
+            seat->setFont(tahoma(8.25));
+            seat->setAccessibleDescription(QStringLiteral("Seat of player %1").arg(i));
+            seat->setStyleSheet(QStringLiteral(
+                "QPushButton { background: #e0e0e0; border: 1px solid #808080; border-radius: 4px; }"
+                "QPushButton:focus { border: 1px dotted #000000; }"
+                "QPushButton:pressed { background: #c0c0c0; }"));
+            widgets.seatKind[std::size_t(i)] = seat;
+            QWidget::setTabOrder(widgets.Ime_ID[std::size_t(i)], seat);
+        }
     }
 
     void buildHelp()

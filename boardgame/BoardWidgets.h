@@ -24,6 +24,7 @@ namespace vandrel::board {
 class Dio;
 class Igrac;
 class PictureButton;
+class SeatButton;
 
 // The controls BoardLayout builds on the board window, each named after the
 // object name it carries; the window, its painter and its view reach them here.
@@ -58,6 +59,7 @@ struct BoardWidgets {
     QCheckBox* pravila = nullptr;
     std::array<QLabel*, 5> Slicica{};  // by player 1..4
     std::array<QLineEdit*, 5> Ime_ID{}; // by player 1..4
+    std::array<SeatButton*, 5> seatKind{}; // a person or the computer, by player 1..4
     ctrl_SkinableButton* cmdStartGame = nullptr;
 
     // The help.

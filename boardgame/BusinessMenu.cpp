@@ -2,6 +2,7 @@
 
 #include "BoardTexts.h"
 #include "FieldInfo.h"
+#include "FieldNames.h"
 #include "NumberText.h"
 #include "TurnEngine.h"
 
@@ -54,7 +55,7 @@ void BusinessMenu::OpenBusinessMenu(int p)
     for (int f = 1; f <= kFieldCount; ++f)
         state_.Selectable(f) = 0;
     for (int f = 2; f <= kFieldCount; ++f)
-        state_.Selectable(f) = isSelectable(p, f, classic) ? 1 : 0;
+        state_.Selectable(f) = FieldSelectable(state_, p, f, classic) ? 1 : 0;
     selected_ = 0;
     state_.menuOpen = true;
     OfferBusinesses();
@@ -63,9 +64,9 @@ void BusinessMenu::OpenBusinessMenu(int p)
 // A field may be picked only when some business is possible on it: the player's
 // own unmortgaged fields, his mortgaged ones he can afford to redeem, fields on
 // offer, and other players' fields that may be bought.
-bool BusinessMenu::isSelectable(int p, int f, bool classic) const
+bool BusinessMenu::FieldSelectable(const BoardState& state, int p, int f, bool classic)
 {
-    const int owner = state_.Owner(f);
+    const int owner = state.Owner(f);
     if (owner == kNotProperty || owner == kBank)
         return false;
     const bool mine = owner == p;
@@ -74,30 +75,27 @@ bool BusinessMenu::isSelectable(int p, int f, bool classic) const
     for (int g = BlockStart(f); g < BlockStart(f) + kFieldsPerBlock; ++g) {
         if (!isSibling(f, g))
             continue;
-        siblingBuilt = siblingBuilt || state_.Buildings(g) > 0;
-        siblingAhead = siblingAhead || state_.Buildings(g) > state_.Buildings(f);
+        siblingBuilt = siblingBuilt || state.Buildings(g) > 0;
+        siblingAhead = siblingAhead || state.Buildings(g) > state.Buildings(f);
     }
     // Classic rules build evenly: a field that lags behind is only worth picking
     // when the player can pay for its next house.
-    if (classic && mine && siblingAhead && state_.Cash(p) < HousePrice(f))
+    if (classic && mine && siblingAhead && state.Cash(p) < HousePrice(f))
         return false;
-    const bool mortgaged = state_.Mortgaged(f) == 1;
+    const bool mortgaged = state.Mortgaged(f) == 1;
     if (mortgaged && !mine)
         return true;
     if (mortgaged && mine)
-        return state_.Cash(p) >= UnmortgageCost(f);
+        return state.Cash(p) >= UnmortgageCost(f);
     if (mine)
         return true;
-    return classic ? !siblingBuilt : state_.Buildings(f) == 0;
+    return classic ? !siblingBuilt : state.Buildings(f) == 0;
 }
 
 void BusinessMenu::OfferBusinesses()
 {
     const int p = state_.MenuPlayer;
     const int k = selected_;
-    const bool classic = view_.classicRules();
-    offered_.fill(false);
-
     content_ = {};
     content_.player = p;
     content_.name = state_.playerName(p);
@@ -109,64 +107,69 @@ void BusinessMenu::OfferBusinesses()
     }
     content_.debt = NumberText(debt);
     content_.selectedField = k > 0 ? " " + state_.FieldName(k) : std::string();
+    offered_ = BusinessesOffered(state_, p, k, view_.classicRules());
+    // The caption turns only in a menu that offers anything at all.
+    const bool inPlay = offered_[GoBankrupt];
     content_.buyCaption = std::string(text("Posao_op(1)", state_.Language));
-
-    int playersLeft = 0;
-    for (int q = 1; q <= state_.PlayerCount; ++q)
-        playersLeft += state_.Bankrupt(q) == 0 ? 1 : 0;
-    if (state_.Bankrupt(p) != 0 || playersLeft < 2) {
-        showMenu();
-        return;
-    }
-
-    offered_[GoBankrupt] = true;
-    offered_[ExitJail] = state_.JailCounter(p) > 0 && (state_.JailLicence(p) == 1 || state_.Cash(p) >= kJailExitFee);
-    if (k == 0) {
-        showMenu();
-        return;
-    }
-
-    const int owner = state_.Owner(k);
-    const bool mine = owner == p;
-    const bool mortgaged = state_.Mortgaged(k) == 1;
-    const int buildings = state_.Buildings(k);
-    if (mortgaged && mine)
+    if (inPlay && k > 0 && state_.Mortgaged(k) == 1 && state_.Owner(k) == p)
         content_.buyCaption = std::string(kUnmortgageCaption[state_.Language == kCroatian ? 1 : 0]);
+    showMenu();
+}
 
-    offered_[BuyProperty] = (buildings == 0 && !mine) || mortgaged;
+std::array<bool, kBusinessCount + 1> BusinessMenu::BusinessesOffered(const BoardState& state, int p, int k,
+                                                                       bool classic)
+{
+    std::array<bool, kBusinessCount + 1> offered{};
+    int playersLeft = 0;
+    for (int q = 1; q <= state.PlayerCount; ++q)
+        playersLeft += state.Bankrupt(q) == 0 ? 1 : 0;
+    if (state.Bankrupt(p) != 0 || playersLeft < 2)
+        return offered;
+
+    offered[GoBankrupt] = true;
+    offered[ExitJail] = state.JailCounter(p) > 0 && (state.JailLicence(p) == 1 || state.Cash(p) >= kJailExitFee);
+    if (k == 0)
+        return offered;
+
+    const int owner = state.Owner(k);
+    const bool mine = owner == p;
+    const bool mortgaged = state.Mortgaged(k) == 1;
+    const int buildings = state.Buildings(k);
+
+    offered[BuyProperty] = (buildings == 0 && !mine) || mortgaged;
 
     // Every country of k's block lies in the four fields after the block's start.
     const int first = BlockStart(k) + 1;
     const int last = BlockStart(k) + kFieldsAfterBlockStart;
-    if (buildings < kMaxBuildings && mine && IsCountry(k) && state_.Cash(p) >= HousePrice(k)) {
+    if (buildings < kMaxBuildings && mine && IsCountry(k) && state.Cash(p) >= HousePrice(k)) {
         bool allowed = true;
         for (int u = first; u <= last; ++u) {
             if (Group(u) != Group(k))
                 continue;
             if (classic) // a complete, unmortgaged group, built up one level at a time
-                allowed = allowed && state_.Owner(u) == p && state_.Buildings(u) >= buildings && state_.Mortgaged(u) == 0;
+                allowed = allowed && state.Owner(u) == p && state.Buildings(u) >= buildings && state.Mortgaged(u) == 0;
             else // every field of the group owned by somebody; k itself unmortgaged
-                allowed = allowed && state_.Owner(u) != kBank && !mortgaged;
+                allowed = allowed && state.Owner(u) != kBank && !mortgaged;
         }
-        offered_[BuyBuilding] = allowed;
+        offered[BuyBuilding] = allowed;
     }
     if (buildings > 0 && mine) {
         bool allowed = true;
         if (classic) { // buildings come down evenly
             for (int u = first; u <= last; ++u)
-                allowed = allowed && state_.Buildings(u) <= buildings;
+                allowed = allowed && state.Buildings(u) <= buildings;
         }
-        offered_[SellBuilding] = allowed;
+        offered[SellBuilding] = allowed;
     }
     if (buildings == 0 && mine && !mortgaged) {
         bool allowed = true;
         if (classic) {
             for (int u = first; u <= last; ++u)
-                allowed = allowed && !(Group(u) == Group(k) && state_.Buildings(u) > 0);
+                allowed = allowed && !(Group(u) == Group(k) && state.Buildings(u) > 0);
         }
-        offered_[MortgageField] = allowed;
+        offered[MortgageField] = allowed;
     }
-    showMenu();
+    return offered;
 }
 
 void BusinessMenu::showMenu()
@@ -254,6 +257,13 @@ void BusinessMenu::buyProperty(int p, int k, std::string_view amountText)
     if (state_.Cash(p) < amount) {
         view_.beep();
         return;
+    }
+    if (consent_) {
+        if (const std::optional<std::string> refusal = consent_(p, k, amount)) {
+            view_.showMessage(*refusal);
+            view_.beep();
+            return;
+        }
     }
     const int owner = state_.Owner(k);
     const Money half = Price(k) / 2;
@@ -350,16 +360,35 @@ void BusinessMenu::goBankrupt(int p)
     view_.DrawOwnerMarks();
     if (state_.InfoField > 0)
         info_.ShowFieldInfo(state_.InfoField);
-    if (gameIsOver()) {
+    if (gameOver()) {
         for (int q = 1; q <= state_.PlayerCount; ++q)
             view_.enablePanel(q, false);
         view_.showTurnButton(TurnButton::None);
+        announceWinner();
     }
+}
+
+// A frozen board alone does not tell anybody that the game is over, nor who won.
+void BusinessMenu::announceWinner()
+{
+    int winner = 0;
+    for (int q = 1; q <= state_.PlayerCount && winner == 0; ++q) {
+        if (state_.Capital(q) > 0)
+            winner = q;
+    }
+    for (int q = 1; q <= state_.PlayerCount && winner == 0; ++q) {
+        if (state_.Bankrupt(q) == 0)
+            winner = q;
+    }
+    if (winner == 0)
+        return;
+    const std::string name = TrimBlanks(state_.playerName(winner));
+    view_.showMessage(state_.Language == kCroatian ? " " + name + " je pobjednik igre!" : " " + name + " wins the game!");
 }
 
 // Over when one player alone holds capital, or when only one is left in the game
 // at all (he would otherwise play on alone with nothing left to win).
-bool BusinessMenu::gameIsOver() const
+bool BusinessMenu::gameOver() const
 {
     int withCapital = 0;
     int inGame = 0;

@@ -17,6 +17,9 @@
 #include "BoardView.h"
 
 #include <array>
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace vandrel::board {
@@ -66,6 +69,21 @@ public:
     // Whether business n (1..6) is enabled in the open menu.
     bool offered(int n) const;
 
+    // The answers the menu gives, for a player who looks before he clicks: whether
+    // player p's menu would let field f be picked, and which businesses (index 1..6)
+    // it would offer with field k picked (0: none) under the rule set.
+    static bool FieldSelectable(const BoardState& state, int p, int f, bool classic);
+    static std::array<bool, kBusinessCount + 1> BusinessesOffered(const BoardState& state, int p, int k, bool classic);
+
+    // True once a single player is left with capital (or in the game at all).
+    bool gameOver() const;
+
+    // Asked before a purchase goes through, with the buyer, the field and the
+    // amount: empty lets it, a text refuses it and is what the message line says.
+    // Without one every purchase the rules allow goes through.
+    using Consent = std::function<std::optional<std::string>(int buyer, int field, Money amount)>;
+    void setConsent(Consent consent) { consent_ = std::move(consent); }
+
     // Derived amounts (prices are even, so halves are exact).
     static Money MortgageValue(int f) { return Price(f) / 2; }
     static Money UnmortgageCost(int f) { return Price(f) * 55 / 100; }     // the mortgage value plus 10 %
@@ -81,9 +99,9 @@ public:
 
 private:
     void OfferBusinesses();
-    bool isSelectable(int p, int f, bool classic) const;
-    bool isSibling(int f, int g) const { return BlockStart(g) == BlockStart(f) && Group(g) == Group(f); }
+    static bool isSibling(int f, int g) { return BlockStart(g) == BlockStart(f) && Group(g) == Group(f); }
     void showMenu();
+    void announceWinner();
 
     void buyProperty(int p, int k, std::string_view amountText);
     void buyBuilding(int p, int k);
@@ -91,13 +109,13 @@ private:
     void mortgage(int p, int k);
     void exitJail(int p);
     void goBankrupt(int p);
-    bool gameIsOver() const;
 
     BoardState& state_;
     BoardView& view_;
     TurnEngine& turns_;
     FieldInfo& info_;
 
+    Consent consent_;
     int selected_ = 0;
     std::array<bool, kBusinessCount + 1> offered_{};
     BusinessMenuContent content_;

@@ -61,6 +61,8 @@ void TurnEngine::Roll()
     const int first = throwDie();
     const int second = throwDie();
     state_.DiceSum = first + second;
+    firstDie_ = first;
+    secondDie_ = second;
     view_.showDice(first, second);
     ++state_.RollCount;
 

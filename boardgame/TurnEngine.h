@@ -68,6 +68,10 @@ public:
 
     LandingRules& landing() { return landing_; }
 
+    // The faces of the last throw, 1..6 each; 0 before the first.
+    int firstDie() const { return firstDie_; }
+    int secondDie() const { return secondDie_; }
+
 private:
     void armMove();
     void startMove();
@@ -80,6 +84,8 @@ private:
     Random& random_;
     LandingRules landing_;
     bool moveRunning_ = false; // the armed timer has fired and frames are running
+    int firstDie_ = 0;
+    int secondDie_ = 0;
 };
 
 } // namespace vandrel::board

@@ -148,6 +148,7 @@ void WidgetBoardView::showCurrentPlayer(int player, const std::string& name)
         return;
     widgets_.Slika_tekuceg->setPixmap(playerPicture(player));
     widgets_.Ime_tekuceg->setText(qs(name));
+    enableTurnButtons();
 }
 
 void WidgetBoardView::showTurnButton(TurnButton button)
@@ -158,14 +159,26 @@ void WidgetBoardView::showTurnButton(TurnButton button)
 
 void WidgetBoardView::enableButtons(bool enabled)
 {
-    for (ctrl_SkinableButton* button : {widgets_.cmdNewGame, widgets_.cmdHelp, widgets_.cmdRoll, widgets_.cmdNext})
-        button->SetEnabled(enabled);
+    buttonsEnabled_ = enabled;
+    widgets_.cmdNewGame->SetEnabled(enabled);
+    widgets_.cmdHelp->SetEnabled(enabled);
+    enableTurnButtons();
 }
 
+// Roll and Next act for the player whose turn it is: the computer presses its own.
+void WidgetBoardView::enableTurnButtons()
+{
+    const int current = state_.CurrentPlayer;
+    const bool person = !IsPlayer(current) || state_.Seat(current) == SeatKind::Human;
+    widgets_.cmdRoll->SetEnabled(buttonsEnabled_ && person);
+    widgets_.cmdNext->SetEnabled(buttonsEnabled_ && person);
+}
+
+// Nobody opens the computer's menu for it.
 void WidgetBoardView::enablePanel(int player, bool enabled)
 {
     if (player >= 1 && player <= 4)
-        widgets_.Picture1[std::size_t(player)]->SetEnabled(enabled);
+        widgets_.Picture1[std::size_t(player)]->SetEnabled(enabled && state_.Seat(player) == SeatKind::Human);
 }
 
 void WidgetBoardView::showJailMark(int player, const std::string& text)

@@ -49,6 +49,7 @@ public:
 
 private:
     QPixmap playerPicture(int player) const;
+    void enableTurnButtons();
 
     const BoardWidgets& widgets_;
     const BoardPictures& pictures_;
@@ -56,6 +57,7 @@ private:
     const BoardState& state_;
     std::function<void(int)> openBusinessMenu_;
     std::function<void()> armMoveTimer_;
+    bool buttonsEnabled_ = true;
 };
 
 } // namespace vandrel::board

@@ -7,6 +7,7 @@
 #include "FieldNames.h"
 #include "Igrac.h"
 #include "PictureButton.h"
+#include "SeatButton.h"
 #include "TurnEngine.h"
 #include "Twips.h"
 #include "WidgetText.h"
@@ -39,8 +40,16 @@ frmTervana::frmTervana(std::unique_ptr<LauncherSettings> settings, Random* rando
       setup_(state_, random_),
       turns_(std::make_unique<TurnEngine>(state_, view_, random_)),
       info_(state_, view_),
-      business_(std::make_unique<BusinessMenu>(state_, view_, *turns_, info_))
+      business_(std::make_unique<BusinessMenu>(state_, view_, *turns_, info_)),
+      computers_(std::make_unique<ComputerTurns>(state_, view_, *turns_, *business_, random_))
 {
+    business_->setConsent([this](int buyer, int f, Money amount) { return computers_->consent(buyer, f, amount); });
+    computerPace_.setObjectName(QStringLiteral("computerPace"));
+    // A demonstration or a test may run the computer's seats faster than people follow.
+    bool paceGiven = false;
+    const int pace = qEnvironmentVariableIntValue("VANDREL_BOARD_PACE_MS", &paceGiven);
+    computerPace_.setInterval(paceGiven && pace > 0 ? pace : kComputerPaceMs);
+    connect(&computerPace_, &QTimer::timeout, this, &frmTervana::computerStep);
     setObjectName(QStringLiteral("frmTervana"));
     setWindowTitle(QStringLiteral("Tervana INT"));
     // Its own title bar replaces the system's.
@@ -103,6 +112,9 @@ void frmTervana::connectControls()
         name->installEventFilter(this);
         connect(name, &QLineEdit::textEdited, this, [this] { setup_.nameBoxEdited(); });
     }
+    for (int i = 1; i <= 4; ++i)
+        connect(controls.seatKind[std::size_t(i)], &SeatButton::seatChanged, this,
+                [this, i](bool computer) { chooseSeat(i, computer); });
     connect(controls.cmdStartGame, &ctrl_SkinableButton::Click, this, &frmTervana::startGame);
 
     connect(controls.zatvok, &ctrl_SkinableButton::Click, controls.picHelp, &QWidget::hide);
@@ -146,6 +158,7 @@ void frmTervana::ShowPlayControls(bool visible)
 
 void frmTervana::newGame()
 {
+    computerPace_.stop();
     moveLoop_.stop();
     state_.moveTimerArmed = false;
     setup_.newGame();
@@ -191,6 +204,7 @@ void frmTervana::choosePlayers(int count)
     for (int i = 1; i <= 4; ++i) {
         widgets_.Slicica[std::size_t(i)]->setVisible(i <= state_.PlayerCount);
         widgets_.Ime_ID[std::size_t(i)]->setVisible(i <= state_.PlayerCount);
+        widgets_.seatKind[std::size_t(i)]->setVisible(i <= state_.PlayerCount);
     }
 }
 
@@ -204,6 +218,7 @@ void frmTervana::startGame()
     std::array<std::string, kMaxPlayers> names;
     for (int i = 1; i <= 4; ++i)
         names[std::size_t(i - 1)] = widgets_.Ime_ID[std::size_t(i)]->text().toStdString();
+    takeSeats();
     setup_.startGame(names);
     for (int i = 1; i <= state_.PlayerCount; ++i) {
         view_.showJailMark(i, {});
@@ -218,6 +233,7 @@ void frmTervana::startGame()
     }
     widgets_.Poruke->show();
     widgets_.Tekst_poruke->show();
+    startComputerPace();
 }
 
 void frmTervana::selectLanguage(int language)
@@ -228,6 +244,7 @@ void frmTervana::selectLanguage(int language)
             widgets_.Ime_ID[std::size_t(i)]->setText(qs(DefaultPlayerName(i, state_.Language)));
     }
     applyTexts();
+    nameComputerSeats();
     painter_.paintFrame();
     // The frame repaint covers the marks; put them back so the board stays true.
     if (!loading_) {
@@ -260,6 +277,8 @@ void frmTervana::applyTexts()
                 box->setTitle(caption);
         }
     }
+    for (int p = 1; p <= 4; ++p)
+        widgets_.seatKind[std::size_t(p)]->setLanguage(language);
     widgets_.Posao_podloga->setAccessibleName(qs(text("t1", language)));
     for (int p = 1; p <= 4; ++p)
         widgets_.Igracx[std::size_t(p - 1)]->setAccessibleName(qs(TokenName(p, language)));
@@ -273,6 +292,7 @@ void frmTervana::closeEvent(QCloseEvent* event)
 {
     // Closing the board ends the program at once: nothing to ask, nothing to save.
     event->accept();
+    computerPace_.stop();
     moveLoop_.stop();
     QCoreApplication::exit(0);
 }
@@ -363,6 +383,81 @@ void frmTervana::armMoveTimer()
 {
     moveRearmed_ = true;
     moveLoop_.start(25, 1, [this](int) { moveFrame(); }, 50);
+}
+
+namespace {
+
+QString computerName(int player, int language)
+{
+    return (language == kCroatian ? QStringLiteral("Računalo %1") : QStringLiteral("Computer %1")).arg(player);
+}
+
+// A person's name box takes eight characters; the computer's default name is longer.
+constexpr int kPersonNameLength = 8;
+constexpr int kComputerNameLength = 10;
+
+} // namespace
+
+// A seat given to the computer takes its default name unless the box holds a
+// name of someone's choosing; given back, it takes the person's default again.
+void frmTervana::chooseSeat(int player, bool computer)
+{
+    QLineEdit* box = widgets_.Ime_ID[std::size_t(player)];
+    const QString person = qs(DefaultPlayerName(player, state_.Language));
+    const QString machine = computerName(player, state_.Language);
+    if (computer) {
+        box->setMaxLength(kComputerNameLength);
+        if (box->text().trimmed().isEmpty() || box->text() == person)
+            box->setText(machine);
+    } else {
+        if (box->text() == machine)
+            box->setText(person);
+        box->setMaxLength(kPersonNameLength);
+    }
+}
+
+// The computer's default names follow a change of language.
+void frmTervana::nameComputerSeats()
+{
+    for (int p = 1; p <= 4; ++p) {
+        QLineEdit* box = widgets_.Ime_ID[std::size_t(p)];
+        const bool computer = widgets_.seatKind[std::size_t(p)]->computer();
+        if (computer && box->text() == computerName(p, state_.Language == kCroatian ? kEnglish : kCroatian))
+            box->setText(computerName(p, state_.Language));
+    }
+}
+
+void frmTervana::takeSeats()
+{
+    for (int p = 1; p <= 4; ++p)
+        state_.Seat(p) = widgets_.seatKind[std::size_t(p)]->computer() ? SeatKind::Computer : SeatKind::Human;
+}
+
+void frmTervana::startComputerPace()
+{
+    for (int p = 1; p <= state_.PlayerCount; ++p) {
+        if (state_.Seat(p) == SeatKind::Computer) {
+            computerPace_.start();
+            return;
+        }
+    }
+}
+
+void frmTervana::computerStep()
+{
+    const TurnButton shown = shownTurnButton();
+    if (shown == TurnButton::None) {
+        computerPace_.stop();
+        return;
+    }
+    computers_->step(shown);
+}
+
+TurnButton frmTervana::shownTurnButton() const
+{
+    if (!widgets_.cmdRoll->isHidden())
+        return TurnButton::Roll;
+    return widgets_.cmdNext->isHidden() ? TurnButton::None : TurnButton::Next;
 }
 
 void frmTervana::moveFrame()

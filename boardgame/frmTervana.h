@@ -5,6 +5,7 @@
 #include "BoardState.h"
 #include "BoardWidgets.h"
 #include "BusinessMenu.h"
+#include "ComputerTurns.h"
 #include "FieldInfo.h"
 #include "FrameLoop.h"
 #include "GameSetup.h"
@@ -13,6 +14,7 @@
 #include "WidgetBoardView.h"
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -43,6 +45,12 @@ public:
     WidgetBoardView& view() { return view_; }
     const QImage& boardPicture() const { return painter_.boardPicture(); }
     bool moveRunning() const { return moveLoop_.isRunning(); }
+    ComputerTurns& computers() { return *computers_; }
+
+    // How long the computer's seats take over each action, so people can follow.
+    static constexpr int kComputerPaceMs = 1000;
+    void setComputerPace(int milliseconds) { computerPace_.setInterval(milliseconds); }
+    bool computerPaceRunning() const { return computerPace_.isActive(); }
 
     // Shows or hides the turn area's controls (hidden while the set-up dialog is up).
     void ShowPlayControls(bool visible);
@@ -66,6 +74,12 @@ private:
     void placeWindow();
     void armMoveTimer();
     void moveFrame();
+    void chooseSeat(int player, bool computer);
+    void nameComputerSeats();
+    void takeSeats();
+    void startComputerPace();
+    void computerStep();
+    TurnButton shownTurnButton() const;
 
     ClockSeededRandom ownRandom_;
     Random& random_;
@@ -79,6 +93,8 @@ private:
     std::unique_ptr<TurnEngine> turns_;
     FieldInfo info_;
     std::unique_ptr<BusinessMenu> business_;
+    std::unique_ptr<ComputerTurns> computers_;
+    QTimer computerPace_;
     FrameLoop moveLoop_;
     bool moveRearmed_ = false;
     bool loading_ = true;

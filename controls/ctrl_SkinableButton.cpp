@@ -62,6 +62,7 @@ void ctrl_SkinableButton::setCaption(const QString& caption)
 
 void ctrl_SkinableButton::SetEnabled(bool enabled)
 {
+    ++enabledWrites_;
     m_Enabled = enabled;
     ApplyEnabled();
 }
@@ -180,12 +181,17 @@ void ctrl_SkinableButton::runClick()
     QPointer<ctrl_SkinableButton> self(this);
     const bool wasEnabled = m_Enabled;
     // The board game keeps a button greyed and deaf while its handler runs.
-    if (RunningGame == kBoardGameIndex)
+    const bool boardGame = RunningGame == kBoardGameIndex;
+    if (boardGame)
         SetEnabled(false);
+    const unsigned writes = enabledWrites_;
     emit Click();
     if (!self)
         return;
-    SetEnabled(wasEnabled);
+    // Unless the handler decided the button's state itself (the turn passed to
+    // the computer, whose Roll and Next no person presses).
+    if (!boardGame || enabledWrites_ == writes)
+        SetEnabled(wasEnabled);
     Refresh();
 }
 

@@ -88,6 +88,7 @@ private:
     void paintFocusMark(QPainter& painter, double scale) const;
 
     bool m_Enabled = true;
+    unsigned enabledWrites_ = 0; // SetEnabled calls so far: tells whether a Click handler set it
     int indb_ = 0;
     int captionTop_ = kUpFace.captionTop;
     bool pressedFace_ = false;

@@ -1,7 +1,9 @@
 // Many whole games played at random through the same calls the window makes:
 // rolls with every frame of every move, Next, every business on random fields at
 // random amounts, paying debts, getting out of jail, bankruptcies, new games,
-// both rule sets, two to four players. After each action the board must still
+// both rule sets, two to four players, each seat a person's or the computer's
+// (whose turns the computer plays through the same calls, asked for its consent
+// where a person's deal touches it). After each action the board must still
 // add up: every player's capital matches his assets, money appears or vanishes
 // only where a rule pays it out or takes it in, the deck holds the 28 cards,
 // buildings stand only where they may, the turn sits with a player still in the
@@ -10,6 +12,7 @@
 #include "BoardInvariants.h"
 #include "BusinessMenu.h"
 #include "Cards.h"
+#include "ComputerTurns.h"
 #include "FieldInfo.h"
 #include "GameSetup.h"
 #include "NumberText.h"
@@ -49,7 +52,11 @@ struct Snapshot {
 
 class RandomPlay : public ::testing::Test {
 protected:
-    RandomPlay() { view.onOpenBusinessMenu = [this](int p) { menu.OpenBusinessMenu(p); }; }
+    RandomPlay()
+    {
+        view.onOpenBusinessMenu = [this](int p) { menu.OpenBusinessMenu(p); };
+        menu.setConsent([this](int buyer, int f, Money amount) { return seats.consent(buyer, f, amount); });
+    }
 
     Snapshot snapshot() const
     {
@@ -166,6 +173,11 @@ protected:
         setup.newGame();
         view.classic = chance(0.5);
         setup.choosePlayerCount(pick(kMinPlayers, kMaxPlayers));
+        computers = 0;
+        for (int p = 1; p <= kMaxPlayers; ++p) {
+            state.Seat(p) = chance(0.5) ? SeatKind::Computer : SeatKind::Human;
+            computers += p <= state.PlayerCount && state.Seat(p) == SeatKind::Computer ? 1 : 0;
+        }
         setup.startGame({"Ann", "", "  Cid ", "Dan"});
         // What the window shows at a start.
         view.turnButton = TurnButton::Roll;
@@ -188,72 +200,104 @@ protected:
     std::vector<int> clickablePanels() const
     {
         std::vector<int> players;
+        // The window keeps the computer's panels from the people's hands.
         for (int p = 1; p <= state.PlayerCount; ++p) {
-            if (view.panelEnabled[std::size_t(p)])
+            if (view.panelEnabled[std::size_t(p)] && state.Seat(p) == SeatKind::Human)
                 players.push_back(p);
         }
         return players;
     }
 
-    // One OK in the menu of player p, with the money check of its business.
-    void ok(int p, int business, const std::string& amount)
+    // What business n of player p on field k for the typed amount does to the money
+    // in the players' hands, when the menu offers it. leftOut: a player whose debts
+    // go with him.
+    Money expectedChange(int p, int business, int k, const std::string& amount, int& leftOut)
+    {
+        switch (business) {
+        case BuyProperty: {
+            const Money a = BusinessMenu::AmountValue(amount);
+            const int owner = state.Owner(k);
+            const bool fromAnotherPlayer = IsPlayer(owner) && owner != p;
+            const bool refused = state.Cash(p) >= a && seats.consent(p, k, a).has_value();
+            ++(state.Cash(p) < a ? seen.refusedPurchases
+               : refused ? seen.refusedByTheComputer
+               : fromAnotherPlayer ? seen.trades
+               : owner == p ? seen.unmortgages
+                            : seen.bankPurchases);
+            return state.Cash(p) < a || fromAnotherPlayer || refused ? 0 : -a;
+        }
+        case BuyBuilding:
+            seen.hotels += state.Buildings(k) == kMaxBuildings - 1 ? 1 : 0;
+            return -HousePrice(k);
+        case SellBuilding:
+            return HousePrice(k) / 2;
+        case MortgageField:
+            return Price(k) / 2;
+        case ExitJail:
+            ++(state.JailLicence(p) == 1 ? seen.licenceExits : seen.paidExits);
+            seen.exitsWithAMove += state.JailCounter(p) == 1 && p == state.CurrentPlayer ? 1 : 0;
+            return state.JailLicence(p) == 1 ? 0 : -BusinessMenu::kJailExitFee;
+        case GoBankrupt: {
+            // His cash leaves the game, his debts to the bank go, and the bank
+            // pays what he owes players holding capital.
+            Money expected = -state.Cash(p) + state.Debt(kBank, p);
+            for (int j = 1; j <= state.PlayerCount; ++j) {
+                if (j != p && state.Capital(j) > 0)
+                    expected += state.Debt(j, p);
+            }
+            seen.debtsPaidByTheBank += expected + state.Cash(p) - state.Debt(kBank, p) > 0 ? 1 : 0;
+            leftOut = p;
+            return expected;
+        }
+        default:
+            return 0;
+        }
+    }
+
+    // Runs an OK of player p (the deal), then checks the money it moved and what follows.
+    template <typename Deal>
+    void checkedDeal(int p, int business, int k, const std::string& amount, bool offered, Deal&& deal)
     {
         const Snapshot before = snapshot();
-        const int k = menu.selectedField();
         const int startField = state.Position(state.CurrentPlayer);
-        Money expected = 0;
         int leftOut = 0;
-        if (menu.offered(business)) {
-            switch (business) {
-            case BuyProperty: {
-                const Money a = BusinessMenu::AmountValue(amount);
-                const int owner = state.Owner(k);
-                const bool fromAnotherPlayer = IsPlayer(owner) && owner != p;
-                expected = state.Cash(p) < a || fromAnotherPlayer ? 0 : -a;
-                ++(state.Cash(p) < a ? seen.refusedPurchases
-                   : fromAnotherPlayer ? seen.trades
-                   : owner == p ? seen.unmortgages
-                                : seen.bankPurchases);
-                break;
-            }
-            case BuyBuilding:
-                expected = -HousePrice(k);
-                seen.hotels += state.Buildings(k) == kMaxBuildings - 1 ? 1 : 0;
-                break;
-            case SellBuilding:
-                expected = HousePrice(k) / 2;
-                break;
-            case MortgageField:
-                expected = Price(k) / 2;
-                break;
-            case ExitJail:
-                expected = state.JailLicence(p) == 1 ? 0 : -BusinessMenu::kJailExitFee;
-                ++(state.JailLicence(p) == 1 ? seen.licenceExits : seen.paidExits);
-                seen.exitsWithAMove += state.JailCounter(p) == 1 && p == state.CurrentPlayer ? 1 : 0;
-                break;
-            case GoBankrupt:
-                // His cash leaves the game, his debts to the bank go, and the bank
-                // pays what he owes players holding capital.
-                expected = -state.Cash(p) + state.Debt(kBank, p);
-                for (int j = 1; j <= state.PlayerCount; ++j) {
-                    if (j != p && state.Capital(j) > 0)
-                        expected += state.Debt(j, p);
-                }
-                seen.debtsPaidByTheBank += expected + state.Cash(p) - state.Debt(kBank, p) > 0 ? 1 : 0;
-                leftOut = p;
-                break;
-            default:
-                break;
-            }
-        }
+        const Money expected = offered ? expectedChange(p, business, k, amount, leftOut) : 0;
         const bool wasBankrupt = state.Bankrupt(p) != 0;
-        menu.Ok(business, amount);
+        deal();
         const Snapshot after = snapshot();
         ASSERT_EQ(after.money - before.money, expected - vanishedDebts(before, after, leftOut))
             << "business " << business << " of player " << p << " on field " << k << " for \"" << amount << "\"";
         if (!wasBankrupt && state.Bankrupt(p) != 0)
             checkEndAfterBankruptcy();
         runMoves(startField); // the stuck player's way out of jail
+    }
+
+    // One OK in the menu of player p, with the money check of its business.
+    void ok(int p, int business, const std::string& amount)
+    {
+        checkedDeal(p, business, menu.selectedField(), amount, menu.offered(business),
+                    [&] { menu.Ok(business, amount); });
+    }
+
+    // One paced step of the computer whose turn it is, checked like a person's.
+    void computerStep()
+    {
+        if (state.menuOpen && state.Seat(state.MenuPlayer) == SeatKind::Human)
+            menu.Ok(NoBusiness, ""); // the person closes his menu; the computer waits for that
+        const ComputerAction action = seats.nextAction(view.turnButton);
+        ASSERT_NE(action.kind, ComputerAction::Kind::Wait) << "the computer stood still on its turn";
+        const int p = state.CurrentPlayer;
+        ++seen.computerActions[std::size_t(action.kind == ComputerAction::Kind::Deal ? action.business : 0)];
+        if (action.kind != ComputerAction::Kind::Deal) {
+            const int start = state.Position(p);
+            const Snapshot before = snapshot();
+            seats.perform(action);
+            ASSERT_EQ(snapshot().money, before.money) << "a throw or the end of a turn pays nothing";
+            runMoves(start);
+            return;
+        }
+        checkedDeal(p, action.business, action.field, NumberText(action.amount), true,
+                    [&] { seats.perform(action); });
     }
 
     void checkEndAfterBankruptcy()
@@ -371,6 +415,14 @@ protected:
         }
         const std::vector<int> panels = clickablePanels();
         const double roll = std::uniform_real_distribution<double>(0, 1)(choice);
+        // On the computer's turn the people may still deal from their own menus.
+        if (state.Seat(state.CurrentPlayer) == SeatKind::Computer) {
+            if (panels.empty() || roll < 0.8)
+                computerStep();
+            else
+                randomBusiness(panels[std::size_t(pick(0, int(panels.size()) - 1))]);
+            return;
+        }
         std::vector<int> debtors;
         for (int p : panels) {
             if (owesAnything(p))
@@ -404,12 +456,17 @@ protected:
     FieldInfo info{state, view};
     BusinessMenu menu{state, view, turns, info};
     std::mt19937_64 choice{7};
+    ClockSeededRandom computerChance{99};
+    ComputerTurns seats{state, view, turns, menu, computerChance};
+    int computers = 0; // computer seats among the players of the game in play
 
     // How often the play reached the paths worth reaching, so a change that stops
     // exercising one of them shows.
     struct Seen {
         long trades = 0, bankPurchases = 0, refusedPurchases = 0, unmortgages = 0, hotels = 0;
         long paidExits = 0, licenceExits = 0, exitsWithAMove = 0, debtsPaidByTheBank = 0;
+        long refusedByTheComputer = 0;
+        std::array<long, kBusinessCount + 1> computerActions{}; // by business; 0 a roll, Next or settling
     } seen;
 
     long actionsInGame = 0;
@@ -422,12 +479,14 @@ TEST_F(RandomPlay, HundredThousandActionsKeepTheBoardConsistentAndEveryGameEnds)
 {
     std::array<long, kMaxPlayers + 1> endedWith{};
     std::array<long, 2> endedUnder{};
+    std::array<long, 3> endedWithSeats{}; // people only, mixed, computers only
     long longest = 0;
     newGame();
     for (long action = 0; action < kActions; ++action) {
         const Snapshot before = snapshot();
         const int players = state.PlayerCount;
         const bool classic = view.classic;
+        const int seatMix = computers == 0 ? 0 : computers == players ? 2 : 1;
         const bool wasOver = gameOver();
         act();
         if (HasFailure()) {
@@ -437,6 +496,7 @@ TEST_F(RandomPlay, HundredThousandActionsKeepTheBoardConsistentAndEveryGameEnds)
         if (!wasOver && gameOver()) {
             ++endedWith[std::size_t(players)];
             ++endedUnder[classic ? 1 : 0];
+            ++endedWithSeats[std::size_t(seatMix)];
         }
         if (wasOver)
             continue; // a new game has just been dealt
@@ -455,11 +515,17 @@ TEST_F(RandomPlay, HundredThousandActionsKeepTheBoardConsistentAndEveryGameEnds)
         EXPECT_GT(endedWith[std::size_t(players)], 5) << players << " players";
     EXPECT_GT(endedUnder[0], 10);
     EXPECT_GT(endedUnder[1], 10);
+    EXPECT_GT(endedWithSeats[0], 5) << "games of people only";
+    EXPECT_GT(endedWithSeats[1], 5) << "games of people and computers";
+    EXPECT_GT(endedWithSeats[2], 5) << "games of computers only";
+    for (int business : {NoBusiness, BuyProperty, BuyBuilding, SellBuilding, MortgageField, GoBankrupt, ExitJail})
+        EXPECT_GT(seen.computerActions[std::size_t(business)], 0) << "the computer never took business " << business;
     for (const auto& [what, count] :
          {std::pair{"trades", seen.trades}, {"bank purchases", seen.bankPurchases},
           {"refused purchases", seen.refusedPurchases}, {"unmortgages", seen.unmortgages}, {"hotels", seen.hotels},
           {"paid jail exits", seen.paidExits}, {"jail exits by licence", seen.licenceExits},
-          {"jail exits with a move", seen.exitsWithAMove}, {"debts paid by the bank", seen.debtsPaidByTheBank}})
+          {"jail exits with a move", seen.exitsWithAMove}, {"debts paid by the bank", seen.debtsPaidByTheBank},
+          {"purchases the computer refused", seen.refusedByTheComputer}})
     {
         EXPECT_GT(count, 0) << what;
         std::cout << what << ": " << count << "\n";

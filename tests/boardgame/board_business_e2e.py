@@ -11,26 +11,15 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from atspi import (act, application, checked, count_colour, enabled, extents, fail, find, find_all,  # noqa: E402
+from atspi import (act, checked, count_colour, extents, fail, find, find_all,  # noqa: E402
                    need, screenshot, text, wait_for)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from board_atspi import FIELDS, centre, open_board, settled  # noqa: E402
 
 WORK = sys.argv[1]
 PACK = int(sys.argv[2])
 
 
-def pack_on_the_bus():
-    try:
-        os.kill(PACK, 0)
-    except OSError:
-        fail("the program ended before it showed up on the accessibility bus")
-    return application()
-
-FIELDS = {
-    "Haiti": 2, "Brazil": 4, "Highway": 6, "Egypt": 7, "Mexico": 9, "Japan": 10, "Denmark": 12, "Current": 13,
-    "Sweden": 14, "Israel": 15, "Railway": 16, "Turkey": 17, "Kenya": 19, "Italy": 20, "India": 22, "China": 24,
-    "Germany": 25, "Harbour": 26, "Russia": 27, "Spain": 28, "Water": 29, "France": 30, "UK": 32,
-    "Australia": 33, "Canada": 35, "Airport": 36, "USA": 38, "Croatia": 40,
-}
 # The disc of each player's owner mark.
 OWNER_COLOURS = {1: (150, 250, 255), 2: (255, 240, 40)}
 
@@ -48,24 +37,7 @@ def owner_mark(field):
     return x // 15, y // 15
 
 
-def settled(board):
-    """The token has landed: Roll or Next is shown and answers again."""
-    for name in ("Roll the dices", "Next"):
-        button = find(board, "push button", name)
-        if button is not None and enabled(button):
-            return button
-    return None
-
-
-def centre(node):
-    x, y, w, h = extents(node)
-    return x + w / 2, y + h / 2
-
-
-app = wait_for(pack_on_the_bus, 60, "the pack on the accessibility bus")
-# The "Play" menu's items are there to be pressed while the menu is closed.
-act(need(app, "menu item", "Tervana INT - board game (year 1998?)", seconds=30, visible=False), "Press")
-board = wait_for(lambda: find(app, "filler", "Tervana INT"), 60, "the board window")
+board = open_board(PACK)
 if not checked(need(board, "radio button", "2 players")):
     fail("the set-up dialog does not offer two players")
 act(need(board, "push button", "OK"), "Press")

@@ -5,6 +5,7 @@
 #include "Random.h"
 #include "PictureBox.h"
 #include "Rounding.h"
+#include "SeatButton.h"
 #include "ScreenShows.h"
 #include "TurnEngine.h"
 #include "ctrl_SkinableButton.h"
@@ -558,6 +559,7 @@ TEST_F(BoardWindow, TheSecondToLastBankruptcyFreezesTheGame)
     EXPECT_FALSE(child<QWidget>(QStringLiteral("cmdNext"))->isVisible());
     EXPECT_TRUE(child<QWidget>(QStringLiteral("cmdNewGame"))->isVisible());
     EXPECT_FALSE(child<QWidget>(QStringLiteral("Posao_podloga"))->isVisible());
+    EXPECT_EQ(text(QStringLiteral("Tekst_poruke")), QStringLiteral(" Player 1 wins the game!"));
     clickWidget(panelButton(1));
     EXPECT_FALSE(child<QWidget>(QStringLiteral("Posao_podloga"))->isVisible()) << "no menu opens in a finished game";
 }
@@ -662,4 +664,112 @@ TEST_F(BoardWindow, ARollAndHelpThroughAccessibilityLeaveNoStaleMarkOnScreen)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !help->isVisible(); }, 5000));
     }
     EXPECT_TRUE(screenComesToShowPicture(board));
+}
+
+// An assistive tool's press lands as the button comes up again, a moment later.
+static bool pressSeat(SeatButton* seat)
+{
+    const bool before = seat->computer();
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(seat);
+    control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    return QTest::qWaitFor([&] { return seat->computer() != before; }, 5000);
+}
+
+TEST_F(BoardWindow, EachSeatIsAPersonsUntilPressedAndTheComputersTakeTheirOwnNames)
+{
+    open();
+    auto* seat = child<SeatButton>(QStringLiteral("seatKind(2)"));
+    auto* name = child<QLineEdit>(QStringLiteral("Ime_ID(2)"));
+    for (int p = 1; p <= 2; ++p)
+        EXPECT_EQ(child<SeatButton>(QStringLiteral("seatKind(%1)").arg(p))->text(), QStringLiteral("Human"));
+    auto* absent = child<SeatButton>(QStringLiteral("seatKind(3)"));
+    EXPECT_FALSE(absent->isVisible()) << "a seat of a player not in the game";
+    accessibleAction(absent, QStringLiteral("Press"));
+    ASSERT_TRUE(pressSeat(seat));
+    EXPECT_FALSE(absent->computer()) << "a hidden seat button acted";
+    EXPECT_EQ(seat->text(), QStringLiteral("Computer"));
+    EXPECT_EQ(name->text(), QStringLiteral("Computer 2"));
+
+    child<QComboBox>(QStringLiteral("Combo1"))->setCurrentIndex(kCroatian);
+    EXPECT_EQ(seat->text(), QStringLiteral("Računalo"));
+    EXPECT_EQ(child<SeatButton>(QStringLiteral("seatKind(1)"))->text(), QStringLiteral("Čovjek"));
+    EXPECT_EQ(name->text(), QStringLiteral("Računalo 2"));
+
+    name->setText(QStringLiteral("Robi"));
+    ASSERT_TRUE(pressSeat(seat));
+    EXPECT_EQ(seat->text(), QStringLiteral("Čovjek"));
+    EXPECT_EQ(name->text(), QStringLiteral("Robi")) << "a chosen name was replaced";
+    ASSERT_TRUE(pressSeat(seat));
+    startWith(2);
+    EXPECT_EQ(window->state().Seat(1), SeatKind::Human);
+    EXPECT_EQ(window->state().Seat(2), SeatKind::Computer);
+    EXPECT_EQ(panel(2)->Imee(), QStringLiteral("Robi "));
+}
+
+TEST_F(BoardWindow, TheComputersTurnPlaysItselfWithThePersonsControlsLockedAndNewGameStopsIt)
+{
+    open();
+    ASSERT_TRUE(pressSeat(child<SeatButton>(QStringLiteral("seatKind(2)"))));
+    startWith(2);
+    window->setComputerPace(200);
+    auto* roll = child<ctrl_SkinableButton>(QStringLiteral("cmdRoll"));
+    auto* next = child<ctrl_SkinableButton>(QStringLiteral("cmdNext"));
+    EXPECT_TRUE(roll->Enabled());
+    rollAndWait(1, 2);
+    EXPECT_TRUE(panel(1)->Enabled());
+    EXPECT_FALSE(panel(2)->Enabled()) << "a person may open the computer's menu";
+
+    dice.pushBelow(1, 6);
+    dice.pushBelow(3, 6); // 2 and 4: the computer walks from Go to Egypt, which is on offer
+    dice.pushBelow(0, 6);
+    dice.pushBelow(4, 6);
+    click(QStringLiteral("cmdNext"));
+    auto* token = child<Igrac>(QStringLiteral("Igracx(1)"));
+    std::vector<QPoint> trail{token->pos()};
+    std::vector<QString> messages;
+    bool locked = true;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (token->pos() != trail.back())
+                trail.push_back(token->pos());
+            const QString line = text(QStringLiteral("Tekst_poruke"));
+            if (!line.isEmpty() && (messages.empty() || messages.back() != line))
+                messages.push_back(line);
+            if (window->state().CurrentPlayer == 2)
+                locked = locked && !roll->Enabled() && !next->Enabled() && !panel(2)->Enabled();
+            return window->state().CurrentPlayer == 1;
+        },
+        20000));
+    EXPECT_TRUE(locked) << "Roll, Next or the computer's panel answered during its turn";
+    EXPECT_GT(trail.size(), 5u) << "the computer's token jumped";
+    EXPECT_EQ(token->pos(), tokenCorner(2, 7));
+    EXPECT_EQ(window->state().Owner(7), 2);
+    EXPECT_EQ(messages, (std::vector<QString>{QStringLiteral(" Computer 2 throws 2 and 4."),
+                                              QStringLiteral(" Computer 2 buys Egypt for 100."),
+                                              QStringLiteral(" Computer 2 ends the turn.")}));
+    EXPECT_TRUE(roll->Enabled());
+    EXPECT_TRUE(roll->isVisible());
+
+    // Its next turn, stopped by New Game between two of its actions.
+    rollAndWait(1, 5);
+    click(QStringLiteral("cmdNext"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->moveRunning(); }, 10000)) << "the computer did not roll";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->moveRunning(); }, 10000));
+    window->setComputerPace(60000);
+    ASSERT_EQ(window->state().CurrentPlayer, 2);
+    click(QStringLiteral("cmdNewGame"));
+    EXPECT_FALSE(window->computerPaceRunning());
+    EXPECT_FALSE(window->moveRunning());
+    EXPECT_TRUE(child<QWidget>(QStringLiteral("Picture3"))->isVisible());
+    EXPECT_FALSE(token->isVisible());
+
+    // The seat stays the computer's, and the next game runs its turns again.
+    window->setComputerPace(20);
+    startWith(2);
+    EXPECT_TRUE(window->computerPaceRunning());
+    rollAndWait(1, 2);
+    dice.pushBelow(1, 6);
+    dice.pushBelow(2, 6);
+    click(QStringLiteral("cmdNext"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->state().CurrentPlayer == 1; }, 20000));
 }
