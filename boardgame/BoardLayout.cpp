@@ -218,6 +218,14 @@ public:
         }
         widgets.cmdStartGame = skinButton(widgets.Picture3, QStringLiteral("cmdStartGame"), twipRect(2610, 1680, 855, 360),
                                    QStringLiteral("OK"));
+        buildContinueButton();
+    }
+
+    // Beside OK, shown only while a saved game waits to be continued.
+    void buildContinueButton()
+    {
+        widgets.cmdContinue = skinButton(widgets.Picture3, QStringLiteral("cmdContinue"), twipRect(1800, 1680, 780, 360));
+        widgets.cmdContinue->hide();
     }
 
     void buildHelp()

@@ -59,6 +59,7 @@ struct BoardWidgets {
     std::array<QLabel*, 5> Slicica{};  // by player 1..4
     std::array<QLineEdit*, 5> Ime_ID{}; // by player 1..4
     ctrl_SkinableButton* cmdStartGame = nullptr;
+    ctrl_SkinableButton* cmdContinue = nullptr; // resumes the saved game
 
     // The help.
     QFrame* picHelp = nullptr;

@@ -7,6 +7,7 @@
 #include "FieldNames.h"
 #include "Igrac.h"
 #include "PictureButton.h"
+#include "SavedGameStore.h"
 #include "TurnEngine.h"
 #include "Twips.h"
 #include "WidgetText.h"
@@ -39,7 +40,8 @@ frmTervana::frmTervana(std::unique_ptr<LauncherSettings> settings, Random* rando
       setup_(state_, random_),
       turns_(std::make_unique<TurnEngine>(state_, view_, random_)),
       info_(state_, view_),
-      business_(std::make_unique<BusinessMenu>(state_, view_, *turns_, info_))
+      business_(std::make_unique<BusinessMenu>(state_, view_, *turns_, info_)),
+      store_(std::make_unique<SavedGameStore>())
 {
     setObjectName(QStringLiteral("frmTervana"));
     setWindowTitle(QStringLiteral("Tervana INT"));
@@ -85,8 +87,14 @@ void frmTervana::connectControls()
         widgets_.picHelp->show();
         widgets_.picHelp->raise();
     });
-    connect(controls.cmdRoll, &ctrl_SkinableButton::Click, this, [this] { turns_->Roll(); });
-    connect(controls.cmdNext, &ctrl_SkinableButton::Click, this, [this] { turns_->Next(); });
+    connect(controls.cmdRoll, &ctrl_SkinableButton::Click, this, [this] {
+        turns_->Roll();
+        saveGame();
+    });
+    connect(controls.cmdNext, &ctrl_SkinableButton::Click, this, [this] {
+        turns_->Next();
+        saveGame();
+    });
 
     // Follows the options' checked state, however they were checked (mouse,
     // keyboard or an assistive tool's toggle).
@@ -104,6 +112,8 @@ void frmTervana::connectControls()
         connect(name, &QLineEdit::textEdited, this, [this] { setup_.nameBoxEdited(); });
     }
     connect(controls.cmdStartGame, &ctrl_SkinableButton::Click, this, &frmTervana::startGame);
+    connect(controls.cmdContinue, &ctrl_SkinableButton::Click, this, &frmTervana::continueSavedGame);
+    connect(controls.pravila, &QCheckBox::toggled, this, [this] { saveGame(); });
 
     connect(controls.zatvok, &ctrl_SkinableButton::Click, controls.picHelp, &QWidget::hide);
 
@@ -180,6 +190,7 @@ void frmTervana::newGame()
     for (int f = 2; f <= kFieldCount; ++f)
         view_.DrawBuildings(f);
     choosePlayers(state_.PlayerCount);
+    offerSavedGame();
 }
 
 void frmTervana::choosePlayers(int count)
@@ -218,6 +229,7 @@ void frmTervana::startGame()
     }
     widgets_.Poruke->show();
     widgets_.Tekst_poruke->show();
+    saveGame();
 }
 
 void frmTervana::selectLanguage(int language)
@@ -236,6 +248,7 @@ void frmTervana::selectLanguage(int language)
             view_.DrawBuildings(f);
     }
     settings_->writeText(QStringLiteral("LangM"), QString::number(state_.Language));
+    saveGame();
 }
 
 void frmTervana::applyTexts()
@@ -271,7 +284,8 @@ void frmTervana::applyTexts()
 
 void frmTervana::closeEvent(QCloseEvent* event)
 {
-    // Closing the board ends the program at once: nothing to ask, nothing to save.
+    // Closing the board ends the program at once: nothing to ask, and the game
+    // was kept after its last action (the store finishes that write as it goes).
     event->accept();
     moveLoop_.stop();
     QCoreApplication::exit(0);
@@ -357,6 +371,7 @@ void frmTervana::pressOk()
 {
     const int chosen = widgets_.businessChoice->checkedId();
     business_->Ok(chosen < 0 ? NoBusiness : chosen, widgets_.Cifra->text().toStdString());
+    saveGame();
 }
 
 void frmTervana::armMoveTimer()
@@ -370,8 +385,10 @@ void frmTervana::moveFrame()
     moveRearmed_ = false;
     const bool moving = turns_->moveFrame() == MoveFrameResult::Moving;
     // A landing may have queued the next move from inside this frame; keep it.
-    if (!moving && !moveRearmed_)
+    if (!moving && !moveRearmed_) {
         moveLoop_.stop();
+        saveGame();
+    }
 }
 
 } // namespace vandrel::board

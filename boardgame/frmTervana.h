@@ -10,16 +10,19 @@
 #include "GameSetup.h"
 #include "LauncherSettings.h"
 #include "Random.h"
+#include "SavedGame.h"
 #include "WidgetBoardView.h"
 
 #include <QImage>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class QKeyEvent;
 
 namespace vandrel::board {
 
+class SavedGameStore;
 class TurnEngine;
 
 // The board game's window. BoardLayout builds its controls, BoardPainter draws
@@ -52,6 +55,11 @@ public:
     void choosePlayers(int count);
     void startGame();
     void selectLanguage(int language);
+    // Continue of the set-up dialog: the saved game, as it stood.
+    void continueSavedGame();
+
+    // Where the game in progress is kept.
+    SavedGameStore& savedGames() { return *store_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -67,6 +75,13 @@ private:
     void armMoveTimer();
     void moveFrame();
 
+    // The game in progress, kept after every completed action (frmTervanaResume.cpp).
+    void saveGame();
+    void offerSavedGame();
+    void refuseSavedGame(const std::string& why);
+    SavedScreen screenNow() const;
+    void showSavedGame(const SavedGame& game);
+
     ClockSeededRandom ownRandom_;
     Random& random_;
     std::unique_ptr<LauncherSettings> settings_;
@@ -80,6 +95,9 @@ private:
     FieldInfo info_;
     std::unique_ptr<BusinessMenu> business_;
     FrameLoop moveLoop_;
+    std::unique_ptr<SavedGameStore> store_;
+    std::optional<SavedGame> offeredGame_;
+    bool restoring_ = false;
     bool moveRearmed_ = false;
     bool loading_ = true;
     bool dragging_ = false;
