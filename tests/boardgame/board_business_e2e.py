@@ -13,6 +13,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from atspi import (act, application, checked, count_colour, enabled, extents, fail, find, find_all,  # noqa: E402
                    need, screenshot, text, wait_for)
+from board_fields import FIELDS  # noqa: E402
 
 WORK = sys.argv[1]
 PACK = int(sys.argv[2])
@@ -25,12 +26,6 @@ def pack_on_the_bus():
         fail("the program ended before it showed up on the accessibility bus")
     return application()
 
-FIELDS = {
-    "Haiti": 2, "Brazil": 4, "Highway": 6, "Egypt": 7, "Mexico": 9, "Japan": 10, "Denmark": 12, "Current": 13,
-    "Sweden": 14, "Israel": 15, "Railway": 16, "Turkey": 17, "Kenya": 19, "Italy": 20, "India": 22, "China": 24,
-    "Germany": 25, "Harbour": 26, "Russia": 27, "Spain": 28, "Water": 29, "France": 30, "UK": 32,
-    "Australia": 33, "Canada": 35, "Airport": 36, "USA": 38, "Croatia": 40,
-}
 # The disc of each player's owner mark.
 OWNER_COLOURS = {1: (150, 250, 255), 2: (255, 240, 40)}
 
