@@ -11,9 +11,9 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from atspi import (act, application, checked, count_colour, enabled, extents, fail, find, find_all,  # noqa: E402
+from atspi import (act, application, checked, count_colour, extents, fail, find, find_all,  # noqa: E402
                    need, screenshot, text, wait_for)
-from board_fields import FIELDS  # noqa: E402
+from board_fields import FIELDS, settled  # noqa: E402
 
 WORK = sys.argv[1]
 PACK = int(sys.argv[2])
@@ -41,15 +41,6 @@ def owner_mark(field):
     else:
         x, y = 735, 38220 - 915 * field
     return x // 15, y // 15
-
-
-def settled(board):
-    """The token has landed: Roll or Next is shown and answers again."""
-    for name in ("Roll the dices", "Next"):
-        button = find(board, "push button", name)
-        if button is not None and enabled(button):
-            return button
-    return None
 
 
 def centre(node):

@@ -13,7 +13,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from atspi import act, application, enabled, extents, fail, find, need, screenshot, wait_for  # noqa: E402
-from board_fields import FIELDS  # noqa: E402
+from board_fields import FIELDS, settled  # noqa: E402
 
 PHASE, WORK, PACK, SAVE = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
 NAMES = {number: name for name, number in FIELDS.items()}
@@ -26,14 +26,6 @@ def board_window():
         fail("the program ended before its board showed on the accessibility bus")
     app = application()
     return app and find(app, "filler", "Tervana INT")
-
-
-def turn_button(board):
-    for name in ("Roll the dices", "Next"):
-        button = find(board, "push button", name)
-        if button is not None and enabled(button):
-            return button
-    return None
 
 
 def save_bytes():
@@ -64,12 +56,12 @@ if PHASE == "play":
     act(need(board, "push button", "OK"), "Press")
     bought = 0
     for action in range(80):
-        button = wait_for(lambda: turn_button(board), 30, "a token to land")
+        button = wait_for(lambda: settled(board), 30, "a token to land")
         previous = save_bytes()
         act(button, "Press")
         if button.get_name() != "Roll the dices":
             continue
-        wait_for(lambda: turn_button(board), 30, "a token to land")
+        wait_for(lambda: settled(board), 30, "a token to land")
         game = saved_after(previous)
         player = game["currentPlayer"]
         field = game["players"][player - 1]["position"]
