@@ -221,6 +221,7 @@ public:
         widgets.cmdStartGame = skinButton(widgets.Picture3, QStringLiteral("cmdStartGame"), twipRect(2610, 1680, 855, 360),
                                    QStringLiteral("OK"));
         buildSeatChoices(rowTops);
+        buildContinueButton();
     }
 
     // Beside each name box, who plays the seat. The dialog grows to the right
@@ -241,6 +242,13 @@ public:
             widgets.seatKind[std::size_t(i)] = seat;
             QWidget::setTabOrder(widgets.Ime_ID[std::size_t(i)], seat);
         }
+    }
+
+    // Beside OK, shown only while a saved game waits to be continued.
+    void buildContinueButton()
+    {
+        widgets.cmdContinue = skinButton(widgets.Picture3, QStringLiteral("cmdContinue"), twipRect(1800, 1680, 780, 360));
+        widgets.cmdContinue->hide();
     }
 
     void buildHelp()

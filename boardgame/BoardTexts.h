@@ -113,6 +113,11 @@ inline constexpr std::array<std::string_view, kLanguageCount> kHelpText = {detai
 inline constexpr std::array<std::string_view, kLanguageCount> kStartMessage = {
     " Roll the dices to start a game!", " Bacite kockice za početak igranja!"};
 
+// Shown on the message line when the saved game is refused and set aside.
+inline constexpr std::array<std::string_view, kLanguageCount> kSavedGameRefused = {
+    "The saved game could not be read; a new game is set up.",
+    "Spremljena igra nije se mogla pročitati; postavljena je nova igra."};
+
 // Name boxes of the set-up dialog start as this prefix followed by the player's number.
 inline constexpr std::array<std::string_view, kLanguageCount> kDefaultNamePrefix = {"Player ", "Igrač "};
 
@@ -140,6 +145,7 @@ inline constexpr std::array kControlTexts = {
     ControlText{"pravila", "Classic rules", "Klasična pravila"},
     ControlText{"cmdRoll", "Roll the dices", "Baci kockice"},
     ControlText{"cmdNext", "Next", "Dalje"},
+    ControlText{"cmdContinue", "Continue", "Nastavi"},
     ControlText{"Label10", " Cash", " Gotovina"},
     ControlText{"Label12", " Debt", " Dug"},
     ControlText{"Frame5", "Choose the business:", "Izaberite posao:"},

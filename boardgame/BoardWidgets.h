@@ -61,6 +61,7 @@ struct BoardWidgets {
     std::array<QLineEdit*, 5> Ime_ID{}; // by player 1..4
     std::array<SeatButton*, 5> seatKind{}; // a person or the computer, by player 1..4
     ctrl_SkinableButton* cmdStartGame = nullptr;
+    ctrl_SkinableButton* cmdContinue = nullptr; // resumes the saved game
 
     // The help.
     QFrame* picHelp = nullptr;

@@ -130,6 +130,7 @@ void WidgetBoardView::hideToken(int player)
 
 void WidgetBoardView::showDice(int first, int second)
 {
+    shownDice_ = {first, second};
     widgets_.Prva_kocka->setPixmap(QPixmap::fromImage(pictures_.image(QStringLiteral("dice_%1").arg(first))));
     widgets_.Druga_kocka->setPixmap(QPixmap::fromImage(pictures_.image(QStringLiteral("dice_%1").arg(second))));
     widgets_.Prva_kocka->setAccessibleName(QString::number(first));
@@ -138,6 +139,7 @@ void WidgetBoardView::showDice(int first, int second)
 
 void WidgetBoardView::clearDice()
 {
+    shownDice_ = {};
     widgets_.Prva_kocka->clear();
     widgets_.Druga_kocka->clear();
 }

@@ -3,6 +3,7 @@
 #include "BoardView.h"
 
 #include <QPixmap>
+#include <array>
 #include <functional>
 
 namespace vandrel::board {
@@ -47,6 +48,9 @@ public:
     void PlaceToken(int player, int x, int y) override;
     void armMoveTimer() override;
 
+    // The faces the dice show, 0 and 0 while they are empty.
+    std::array<int, 2> shownDice() const { return shownDice_; }
+
 private:
     QPixmap playerPicture(int player) const;
     void enableTurnButtons();
@@ -58,6 +62,7 @@ private:
     std::function<void(int)> openBusinessMenu_;
     std::function<void()> armMoveTimer_;
     bool buttonsEnabled_ = true;
+    std::array<int, 2> shownDice_{};
 };
 
 } // namespace vandrel::board

@@ -8,6 +8,7 @@
 #include "Igrac.h"
 #include "PictureButton.h"
 #include "SeatButton.h"
+#include "SavedGameStore.h"
 #include "TurnEngine.h"
 #include "Twips.h"
 #include "WidgetText.h"
@@ -41,7 +42,8 @@ frmTervana::frmTervana(std::unique_ptr<LauncherSettings> settings, Random* rando
       turns_(std::make_unique<TurnEngine>(state_, view_, random_)),
       info_(state_, view_),
       business_(std::make_unique<BusinessMenu>(state_, view_, *turns_, info_)),
-      computers_(std::make_unique<ComputerTurns>(state_, view_, *turns_, *business_, random_))
+      computers_(std::make_unique<ComputerTurns>(state_, view_, *turns_, *business_, random_)),
+      store_(std::make_unique<SavedGameStore>())
 {
     business_->setConsent([this](int buyer, int f, Money amount) { return computers_->consent(buyer, f, amount); });
     computerPace_.setObjectName(QStringLiteral("computerPace"));
@@ -94,8 +96,14 @@ void frmTervana::connectControls()
         widgets_.picHelp->show();
         widgets_.picHelp->raise();
     });
-    connect(controls.cmdRoll, &ctrl_SkinableButton::Click, this, [this] { turns_->Roll(); });
-    connect(controls.cmdNext, &ctrl_SkinableButton::Click, this, [this] { turns_->Next(); });
+    connect(controls.cmdRoll, &ctrl_SkinableButton::Click, this, [this] {
+        turns_->Roll();
+        saveGame();
+    });
+    connect(controls.cmdNext, &ctrl_SkinableButton::Click, this, [this] {
+        turns_->Next();
+        saveGame();
+    });
 
     // Follows the options' checked state, however they were checked (mouse,
     // keyboard or an assistive tool's toggle).
@@ -116,6 +124,8 @@ void frmTervana::connectControls()
         connect(controls.seatKind[std::size_t(i)], &SeatButton::seatChanged, this,
                 [this, i](bool computer) { chooseSeat(i, computer); });
     connect(controls.cmdStartGame, &ctrl_SkinableButton::Click, this, &frmTervana::startGame);
+    connect(controls.cmdContinue, &ctrl_SkinableButton::Click, this, &frmTervana::continueSavedGame);
+    connect(controls.pravila, &QCheckBox::toggled, this, [this] { saveGame(); });
 
     connect(controls.zatvok, &ctrl_SkinableButton::Click, controls.picHelp, &QWidget::hide);
 
@@ -193,6 +203,7 @@ void frmTervana::newGame()
     for (int f = 2; f <= kFieldCount; ++f)
         view_.DrawBuildings(f);
     choosePlayers(state_.PlayerCount);
+    offerSavedGame();
 }
 
 void frmTervana::choosePlayers(int count)
@@ -233,6 +244,7 @@ void frmTervana::startGame()
     }
     widgets_.Poruke->show();
     widgets_.Tekst_poruke->show();
+    saveGame();
     startComputerPace();
 }
 
@@ -253,6 +265,7 @@ void frmTervana::selectLanguage(int language)
             view_.DrawBuildings(f);
     }
     settings_->writeText(QStringLiteral("LangM"), QString::number(state_.Language));
+    saveGame();
 }
 
 void frmTervana::applyTexts()
@@ -290,7 +303,8 @@ void frmTervana::applyTexts()
 
 void frmTervana::closeEvent(QCloseEvent* event)
 {
-    // Closing the board ends the program at once: nothing to ask, nothing to save.
+    // Closing the board ends the program at once: nothing to ask, and the game
+    // was kept after its last action (the store finishes that write as it goes).
     event->accept();
     computerPace_.stop();
     moveLoop_.stop();
@@ -377,6 +391,7 @@ void frmTervana::pressOk()
 {
     const int chosen = widgets_.businessChoice->checkedId();
     business_->Ok(chosen < 0 ? NoBusiness : chosen, widgets_.Cifra->text().toStdString());
+    saveGame();
 }
 
 void frmTervana::armMoveTimer()
@@ -450,7 +465,8 @@ void frmTervana::computerStep()
         computerPace_.stop();
         return;
     }
-    computers_->step(shown);
+    if (computers_->step(shown))
+        saveGame();
 }
 
 TurnButton frmTervana::shownTurnButton() const
@@ -465,8 +481,10 @@ void frmTervana::moveFrame()
     moveRearmed_ = false;
     const bool moving = turns_->moveFrame() == MoveFrameResult::Moving;
     // A landing may have queued the next move from inside this frame; keep it.
-    if (!moving && !moveRearmed_)
+    if (!moving && !moveRearmed_) {
         moveLoop_.stop();
+        saveGame();
+    }
 }
 
 } // namespace vandrel::board

@@ -11,17 +11,20 @@
 #include "GameSetup.h"
 #include "LauncherSettings.h"
 #include "Random.h"
+#include "SavedGame.h"
 #include "WidgetBoardView.h"
 
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class QKeyEvent;
 
 namespace vandrel::board {
 
+class SavedGameStore;
 class TurnEngine;
 
 // The board game's window. BoardLayout builds its controls, BoardPainter draws
@@ -60,6 +63,11 @@ public:
     void choosePlayers(int count);
     void startGame();
     void selectLanguage(int language);
+    // Continue of the set-up dialog: the saved game, as it stood.
+    void continueSavedGame();
+
+    // Where the game in progress is kept.
+    SavedGameStore& savedGames() { return *store_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -81,6 +89,13 @@ private:
     void computerStep();
     TurnButton shownTurnButton() const;
 
+    // The game in progress, kept after every completed action (frmTervanaResume.cpp).
+    void saveGame();
+    void offerSavedGame();
+    void refuseSavedGame(const std::string& why);
+    SavedScreen screenNow() const;
+    void showSavedGame(const SavedGame& game);
+
     ClockSeededRandom ownRandom_;
     Random& random_;
     std::unique_ptr<LauncherSettings> settings_;
@@ -96,6 +111,9 @@ private:
     std::unique_ptr<ComputerTurns> computers_;
     QTimer computerPace_;
     FrameLoop moveLoop_;
+    std::unique_ptr<SavedGameStore> store_;
+    std::optional<SavedGame> offeredGame_;
+    bool restoring_ = false;
     bool moveRearmed_ = false;
     bool loading_ = true;
     bool dragging_ = false;

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <deque>
 #include <random>
+#include <string>
+#include <string_view>
 
 namespace vandrel {
 
@@ -16,6 +18,13 @@ public:
 
     // Int(Rnd * n): 0 .. n - 1 with equal chances.
     int below(int n) { return static_cast<int>(std::floor(rnd() * n)); }
+
+    // The generator's state as text, so a saved game goes on with the throws it
+    // would have had. A source with nothing to keep gives an empty text.
+    virtual std::string stateText() const { return {}; }
+    // Takes a state stateText() gave. All or nothing: a text this generator did
+    // not write is refused and the state is left as it was.
+    virtual bool restoreState(std::string_view text) { return text.empty(); }
 };
 
 // Int: the greatest integer not above x.
@@ -28,6 +37,8 @@ public:
     explicit ClockSeededRandom(std::uint64_t seed) : engine_(seed) {}
     void reseedFromClock();
     double rnd() override { return distribution_(engine_); }
+    std::string stateText() const override;
+    bool restoreState(std::string_view text) override;
 
 private:
     std::mt19937_64 engine_;

@@ -15,6 +15,7 @@
 #include <QAccessibleActionInterface>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,11 +39,14 @@ protected:
         RunningGame = kBoardGameIndex;
         settingsFile = dir.filePath(QStringLiteral("VandrelPack.conf"));
         qputenv("LC_ALL", "en_GB.UTF-8");
+        // The saved game goes to the test's own folder, never to the user's.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir.path()));
     }
     void TearDown() override
     {
         window.reset();
         qunsetenv("LC_ALL");
+        qunsetenv("XDG_DATA_HOME");
         RunningGame = 0;
     }
     void open()

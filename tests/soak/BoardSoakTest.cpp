@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
+#include <QFile>
 #include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -32,6 +33,8 @@ public:
     {
         RunningGame = kBoardGameIndex;
         settingsFile_ = dir_.filePath(QStringLiteral("VandrelPack.conf"));
+        // The saved game lives here too, so a reopened window may continue it.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir_.path()));
         open();
     }
     ~BoardAdapter() override { delete window_.data(); }
@@ -43,7 +46,7 @@ public:
         static const std::pair<const char*, int> kTargets[] = {
             {"cmdRoll", 6},    {"cmdNext", 4},   {"cmdStartGame", 4}, {"zatvok", 2},      {"cmdNewGame", 1},
             {"cmdHelp", 1},    {"Odabir(2)", 1}, {"Odabir(3)", 1},    {"Odabir(4)", 1},   {"pravila", 1},
-            {"Combo1", 1},     {"Picture1(1)", 1}, {"Picture1(2)", 1}, {"Picture1(3)", 1}, {"Picture1(4)", 1},
+            {"Combo1", 1},     {"cmdContinue", 2}, {"Picture1(1)", 1}, {"Picture1(2)", 1}, {"Picture1(3)", 1}, {"Picture1(4)", 1},
         };
         QList<QWidget*> targets;
         for (const auto& [name, weight] : kTargets) {
