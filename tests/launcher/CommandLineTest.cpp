@@ -192,7 +192,8 @@ TEST(DesktopEntry, EachGameHasAnActionThatStartsThatGame)
     const QStringList actions =
         groups[QStringLiteral("Desktop Entry")][QStringLiteral("Actions")].split(QLatin1Char(';'), Qt::SkipEmptyParts);
     ASSERT_EQ(actions.size(), frmVandrel::kGameCount);
-    const QRegularExpression exec(QStringLiteral("^vandrel-pack --game (\\S+)$"));
+    // The installed program by its path, as the desktop finds it.
+    const QRegularExpression exec(QStringLiteral("^/\\S+/vandrel-pack --game (\\S+)$"));
     for (int i = 0; i < frmVandrel::kGameCount; ++i) {
         const auto& action = groups[QStringLiteral("Desktop Action ") + actions[i]];
         EXPECT_EQ(action.at(QStringLiteral("Name")), frmVandrel::gameName(i));
