@@ -1,4 +1,5 @@
 #include "AppIcon.h"
+#include "BoardWindowPlace.h"
 #include "BundledFonts.h"
 #include "SoundPlayer.h"
 #include "CommandLine.h"
@@ -41,7 +42,10 @@ void registerGames()
     frmVandrel::registerGame(3, openGame<bounzo::frmBounzo>);
     frmVandrel::registerGame(4, openGame<driving::frmDriving>);
     // The board game follows none of the arcade contract: it loads as it is made.
-    frmVandrel::registerGame(5, [] { return static_cast<QWidget*>(new board::frmTervana); });
+    frmVandrel::registerGame(5, [] {
+        board::fitBoardToScreen();
+        return static_cast<QWidget*>(new board::frmTervana);
+    });
 }
 
 // Deletes what is left of the windows once the event loop has ended.

@@ -11,7 +11,7 @@ set -euo pipefail
 # so no sound server is installed here.
 play=(
     cmake g++ ninja-build pkg-config
-    qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins qt6-wayland libgl-dev
+    qt6-base-dev qt6-base-private-dev qt6-multimedia-dev qt6-qpa-plugins qt6-wayland libgl-dev
     fonts-wine fonts-comic-neue fonts-liberation2
 )
 

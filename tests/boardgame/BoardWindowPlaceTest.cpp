@@ -58,4 +58,26 @@ TEST(BoardWindowPlace, OnAFreeScreenItIsCentredAcrossAnd26PixelsAboveTheMiddle)
     EXPECT_EQ(boardWindowPosition(window, right, right), QPoint(1280 + (1280 - 682) / 2, (1024 - 682) / 2 - 26));
 }
 
+TEST(BoardWindowPlace, TheBoardIsShownAtTheScreensScaleOrTheLargestQuarterStepThatFits)
+{
+    const QSize window(BoardLayout::kWindowPixels, BoardLayout::kWindowPixels);
+    const struct {
+        ScreenCase screen;
+        double ratio;
+    } cases[] = {
+        {{1920, 1080, 1, 0}, 1.0},   {{1920, 1080, 1.5, 0}, 1.5},  {{1920, 1080, 2, 0}, 1.5},
+        {{1920, 1080, 2, 64}, 1.25}, {{1366, 768, 1, 0}, 1.0},     {{1366, 768, 1.5, 0}, 1.0},
+        {{1366, 768, 2, 0}, 1.0},    {{1366, 768, 1, 100}, 0.75},  {{3840, 2160, 2, 0}, 2.0},
+        {{3840, 2160, 3, 0}, 3.0},   {{3840, 2160, 4, 0}, 3.0},    {{640, 480, 1, 0}, 0.5},
+    };
+    for (const auto& entry : cases) {
+        const ScreenCase& c = entry.screen;
+        const QRect available = logical(0, c.panel, c.width, c.height - c.panel, c.scale);
+        const double ratio = boardDeviceRatio(window, available, c.scale);
+        EXPECT_DOUBLE_EQ(ratio, entry.ratio) << c.width << " x " << c.height << " at " << c.scale;
+        // In device pixels the board lies in the free area.
+        EXPECT_LE(window.height() * ratio, (c.height - c.panel) + 1) << c.width << " x " << c.height;
+    }
+}
+
 } // namespace
