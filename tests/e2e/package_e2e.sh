@@ -23,6 +23,9 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6mult
     grep -Eq "(^|, )${library//+/\\+} \(>= [0-9][^)]*\)(,|$)" <<<"$depends" \
         || fail "Depends does not name $library with a computed version: $depends"
 done
+# Qt's private API, which the board's fit uses, holds for one Qt release only:
+# Qt's symbols file makes dpkg-shlibdeps pin that release.
+grep -Eq "(^|, )qt6-base-abi \(= [0-9.]+\)(,|$)" <<<"$depends" || fail "Depends does not pin qt6-base-abi: $depends"
 [ "$(dpkg-deb --field "$deb" Package)" = "vandrel-pack" ] || fail "the package is not called vandrel-pack"
 [ "$(dpkg-deb --field "$deb" Version)" = "1.93-1" ] || fail "the version is not 1.93-1"
 dpkg-deb --field "$deb" Recommends | grep -q qt6-wayland || fail "qt6-wayland is not recommended"
