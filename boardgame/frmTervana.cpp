@@ -3,6 +3,7 @@
 #include "AppGlobals.h"
 #include "BoardLayout.h"
 #include "BoardTexts.h"
+#include "BoardWindowPlace.h"
 #include "Dio.h"
 #include "FieldNames.h"
 #include "Igrac.h"
@@ -10,7 +11,6 @@
 #include "SeatButton.h"
 #include "SavedGameStore.h"
 #include "TurnEngine.h"
-#include "Twips.h"
 #include "WidgetText.h"
 #include "ctrl_SkinableButton.h"
 
@@ -150,10 +150,7 @@ void frmTervana::placeWindow()
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect area = screen->geometry();
-    // Centred across, and a little above the middle so the board clears a taskbar.
-    const int top = (area.height() - height()) / 2 - px(390);
-    move(area.x() + (area.width() - width()) / 2, area.y() + qMax(0, top));
+    move(boardWindowPosition(size(), screen->geometry(), screen->availableGeometry()));
 }
 
 void frmTervana::ShowPlayControls(bool visible)

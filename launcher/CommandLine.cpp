@@ -18,6 +18,22 @@ QString availableGames()
     return names.join(QStringLiteral(", "));
 }
 
+// The options QGuiApplication, QApplication and the X11 plug-in take for
+// themselves, written with one dash or two.
+const QStringList kQtOptionsWithValue = {
+    QStringLiteral("platform"),     QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+    QStringLiteral("plugin"),       QStringLiteral("qwindowgeometry"),    QStringLiteral("geometry"),
+    QStringLiteral("qwindowicon"),  QStringLiteral("icon"),               QStringLiteral("qwindowtitle"),
+    QStringLiteral("title"),        QStringLiteral("session"),            QStringLiteral("style"),
+    QStringLiteral("stylesheet"),   QStringLiteral("display"),            QStringLiteral("name"),
+    QStringLiteral("visual"),       QStringLiteral("qmljsdebugger"),
+};
+const QStringList kQtFlags = {
+    QStringLiteral("reverse"), QStringLiteral("testability"), QStringLiteral("widgetcount"),
+    QStringLiteral("dograb"),  QStringLiteral("nograb"),      QStringLiteral("qdevel"),
+    QStringLiteral("qdebug"),
+};
+
 QString normalised(const QString& name)
 {
     QString text = name.trimmed().toLower();
@@ -35,7 +51,7 @@ CommandLine::CommandLine(const QStringList& arguments)
         "Tervana INT."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Shows this help and ends."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("V"), QStringLiteral("version")},
                                      QStringLiteral("Shows the version and ends."));
     QStringList names;
     for (int i = 0; i < frmVandrel::kGameCount; ++i) {
@@ -52,18 +68,21 @@ CommandLine::CommandLine(const QStringList& arguments)
         QStringLiteral("name"));
     parser_.addOptions({help, version, game});
 
+    const QString tryHelp = QStringLiteral("try '%1 --help'.\n").arg(kProgram);
     if (!parser_.parse(arguments)) {
-        readable_ = false;
         action_ = Action::Refuse;
-        error_ = QStringLiteral("%1: %2\nTry '%1 --help'.\n").arg(kProgram, parser_.errorText());
+        QString reason = parser_.errorText();
+        if (reason.endsWith(QLatin1Char('.')))
+            reason.chop(1);
+        error_ = QStringLiteral("%1: %2; %3").arg(kProgram, reason, tryHelp);
     } else if (parser_.isSet(help)) {
         action_ = Action::ShowHelp;
     } else if (parser_.isSet(version)) {
         action_ = Action::ShowVersion;
     } else if (!parser_.positionalArguments().isEmpty()) {
         action_ = Action::Refuse;
-        error_ = QStringLiteral("%1: unexpected argument '%2'.\nTry '%1 --help'.\n")
-                     .arg(kProgram, parser_.positionalArguments().constFirst());
+        error_ = QStringLiteral("%1: unexpected argument '%2'; %3")
+                     .arg(kProgram, parser_.positionalArguments().constFirst(), tryHelp);
     } else if (parser_.isSet(game)) {
         readGame(parser_.value(game));
     }
@@ -77,13 +96,33 @@ void CommandLine::readGame(const QString& name)
         return;
     }
     action_ = Action::Refuse;
-    error_ = index ? QStringLiteral("%1: the game '%2' is not available in this build.\n")
+    error_ = index ? QStringLiteral("%1: the game '%2' is not available in this build;")
                          .arg(kProgram, frmVandrel::gameName(*index))
-                   : QStringLiteral("%1: there is no game called '%2'.\n").arg(kProgram, name);
-    error_ += QStringLiteral("The games are: %1.\n").arg(availableGames());
+                   : QStringLiteral("%1: there is no game called '%2';").arg(kProgram, name);
+    error_ += QStringLiteral(" the games are: %1.\n").arg(availableGames());
 }
 
-bool CommandLine::answersWithTextOnly() const { return action_ != Action::Run && readable_; }
+QStringList CommandLine::withoutQtOptions(const QStringList& arguments)
+{
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (i == 0 || !argument.startsWith(QLatin1Char('-'))) {
+            kept << argument;
+            continue;
+        }
+        const QString name = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+        const qsizetype equals = name.indexOf(QLatin1Char('='));
+        if (kQtOptionsWithValue.contains(name.left(equals))) {
+            if (equals < 0)
+                ++i;  // its value
+            continue;
+        }
+        if (!kQtFlags.contains(name))
+            kept << argument;
+    }
+    return kept;
+}
 
 QString CommandLine::helpText() const { return parser_.helpText(); }
 

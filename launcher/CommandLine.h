@@ -7,8 +7,8 @@
 
 namespace vandrel {
 
-// The pack's command line: --help, --version and --game <name>, which starts
-// a game at once as if it had been chosen from the "Play" menu.
+// The pack's command line: --help, --version (also -V) and --game <name>,
+// which starts a game at once as if it had been chosen from the "Play" menu.
 //
 // A game is named as in the "Play" menu (the part before " - "), in any letter
 // case; a blank in the name may be written as a blank, "-" or "_", and a name
@@ -29,15 +29,18 @@ public:
     explicit CommandLine(const QStringList& arguments);
 
     Action action() const { return action_; }
-    // Whether the answer is only text (help, the version, a refused game),
-    // so no window system is needed. A line that cannot be read may still
-    // hold options for Qt itself, which only QApplication removes: it needs
-    // the window system like a start.
-    bool answersWithTextOnly() const;
+    // The line without the options Qt's application object takes for itself
+    // (-platform, -style, -display and the like, with their values). Read
+    // before any window system is reached, what is left decides whether the
+    // answer is only text: then no display is needed, even for a refusal.
+    // It removes at least what Qt removes, so a line refused here is refused
+    // whatever Qt takes.
+    static QStringList withoutQtOptions(const QStringList& arguments);
     std::optional<int> game() const { return game_; }
     // Needs a QCoreApplication (the usage line names the program as started).
     QString helpText() const;
     static QString versionText();
+    // One line, ending in a line break.
     QString errorText() const { return error_; }
 
     // The name a game is given on the command line and in the desktop entry.
@@ -52,7 +55,6 @@ private:
     Action action_ = Action::Run;
     std::optional<int> game_;
     QString error_;
-    bool readable_ = true;
 };
 
 } // namespace vandrel

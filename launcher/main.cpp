@@ -1,4 +1,5 @@
 #include "AppIcon.h"
+#include "BoardWindowPlace.h"
 #include "BundledFonts.h"
 #include "SoundPlayer.h"
 #include "CommandLine.h"
@@ -16,9 +17,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <cerrno>
 #include <cstdio>
-
-#include <cstdio>
+#include <cstring>
 
 using namespace vandrel;
 
@@ -41,7 +42,10 @@ void registerGames()
     frmVandrel::registerGame(3, openGame<bounzo::frmBounzo>);
     frmVandrel::registerGame(4, openGame<driving::frmDriving>);
     // The board game follows none of the arcade contract: it loads as it is made.
-    frmVandrel::registerGame(5, [] { return static_cast<QWidget*>(new board::frmTervana); });
+    frmVandrel::registerGame(5, [] {
+        board::fitBoardToScreen();
+        return static_cast<QWidget*>(new board::frmTervana);
+    });
 }
 
 // Deletes what is left of the windows once the event loop has ended.
@@ -64,9 +68,35 @@ QStringList rawArguments(int argc, char** argv)
     return arguments;
 }
 
-void print(FILE* stream, const QString& text)
+// Whether all of text reached the stream: a closed or full output is a failure.
+bool print(FILE* stream, const QString& text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    const QByteArray bytes = text.toLocal8Bit();
+    return std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stream) == std::size_t(bytes.size())
+           && std::fflush(stream) == 0;
+}
+
+// Help, the version and a refusal: the status the process ends with.
+int answer(const CommandLine& commandLine)
+{
+    switch (commandLine.action()) {
+    case CommandLine::Action::ShowHelp:
+    case CommandLine::Action::ShowVersion: {
+        const QString text = commandLine.action() == CommandLine::Action::ShowHelp ? commandLine.helpText()
+                                                                                     : CommandLine::versionText();
+        if (print(stdout, text))
+            return 0;
+        const int error = errno;
+        std::fprintf(stderr, "vandrel-pack: cannot write to standard output: %s\n", std::strerror(error));
+        return 1;
+    }
+    case CommandLine::Action::Refuse:
+        print(stderr, commandLine.errorText());
+        return CommandLine::kUsageError;
+    case CommandLine::Action::Run:
+        break;
+    }
+    return 0;
 }
 
 } // namespace
@@ -75,31 +105,26 @@ namespace {
 
 int run(int argc, char** argv)
 {
-    // Help, the version and a refused game are only text: read before the
+    // Help, the version and a refusal are only text: answered before any
     // window system is reached, they work in a terminal without a display.
-    // The line is read again below, once QApplication has taken its own options.
-    if (CommandLine(rawArguments(argc, argv)).answersWithTextOnly())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    {
+        const CommandLine textOnly(CommandLine::withoutQtOptions(rawArguments(argc, argv)));
+        if (textOnly.action() != CommandLine::Action::Run) {
+            const QCoreApplication app(argc, argv);
+            return answer(textOnly);
+        }
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VandrelPack"));
     QApplication::setOrganizationName(QStringLiteral("VandrelPack"));
     QGuiApplication::setDesktopFileName(QStringLiteral(VANDREL_APP_ID));
 
+    // Read again now that QApplication has taken its own options: one it
+    // did not take is refused here.
     const CommandLine commandLine(QApplication::arguments());
-    switch (commandLine.action()) {
-    case CommandLine::Action::ShowHelp:
-        print(stdout, commandLine.helpText());
-        return 0;
-    case CommandLine::Action::ShowVersion:
-        print(stdout, CommandLine::versionText());
-        return 0;
-    case CommandLine::Action::Refuse:
-        print(stderr, commandLine.errorText());
-        return CommandLine::kUsageError;
-    case CommandLine::Action::Run:
-        break;
-    }
+    if (commandLine.action() != CommandLine::Action::Run)
+        return answer(commandLine);
 
     QApplication::setWindowIcon(applicationIcon());
     registerBundledFonts();

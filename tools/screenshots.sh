@@ -9,7 +9,7 @@
 # new pictures.
 #
 # PROGRAM defaults to build/release/vandrel-pack (./run builds it).
-# Needs Xvfb, xdotool and ImageMagick (tools/setup-machine.sh installs them).
+# Needs Xvfb, xdotool and ImageMagick (tools/setup-machine.sh --test installs them).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 program=$(realpath "${1:-$root/build/release/vandrel-pack}")

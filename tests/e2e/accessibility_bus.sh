@@ -7,7 +7,7 @@ ATSPI_PYTHON=/usr/bin/python3
 atspi_bus_launcher=/usr/libexec/at-spi-bus-launcher
 if ! "$ATSPI_PYTHON" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null \
     || [ ! -x "$atspi_bus_launcher" ] || ! command -v dbus-daemon >/dev/null; then
-    echo "skipped: AT-SPI is not installed (tools/setup-machine.sh installs it)"; exit 77
+    echo "skipped: AT-SPI is not installed (tools/setup-machine.sh --test installs it)"; exit 77
 fi
 
 atspi_session=$(dbus-daemon --session --fork --print-address=1 --print-pid=1) || fail "no session bus"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program's command line. --help and --version answer without a
-# display; an unknown game is refused with status 2 and starts nothing;
+# display, and so does every line that is refused, in one line with status 2;
+# help that cannot be written ends with a failure; an unknown game starts nothing;
 # --game opens each game of this build with the launcher hidden and the stored
 # options applied (a game not in this build is refused as not available);
 # Exit of a game started that way ends the program; and a second start with
@@ -11,12 +12,36 @@ settings=$XDG_CONFIG_HOME/VandrelPack/VandrelPack.conf
 store() { mkdir -p "$(dirname "$settings")"; printf '[Settings]\n%s\n' "$@" >"$settings"; }
 launcher_shown() { xdotool search --onlyvisible --name '^Vandrel Pack v1\.93$' >/dev/null 2>&1; }
 
+no_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@"; }
+
 # Help and version are text on standard output, with no display at all.
-env -u DISPLAY "$program" --help >"$E2E_WORK/help.txt" 2>"$E2E_WORK/help.log" || fail "--help ended with status $?"
+no_display --help >"$E2E_WORK/help.txt" 2>"$E2E_WORK/help.log" || fail "--help ended with status $?"
 grep -q -- '--game <name>' "$E2E_WORK/help.txt" || fail "--help does not describe --game: $(cat "$E2E_WORK/help.txt")"
 grep -q 'tervana-int' "$E2E_WORK/help.txt" || fail "--help does not name the games"
-version=$(env -u DISPLAY "$program" --version 2>"$E2E_WORK/version.log") || fail "--version ended with status $?"
-[ "$version" = "Vandrel Pack 1.93" ] || fail "--version printed '$version'"
+for option in --version -V -v; do
+    version=$(no_display "$option" 2>"$E2E_WORK/version.log") || fail "$option ended with status $?"
+    [ "$version" = "Vandrel Pack 1.93" ] || fail "$option printed '$version'"
+done
+
+# Help that does not reach its reader is a failure, said on standard error.
+no_display --help >/dev/full 2>"$E2E_WORK/full.log" && fail "--help into a full output ended with status 0"
+grep -q 'cannot write' "$E2E_WORK/full.log" || fail "--help into a full output gave no reason: $(cat "$E2E_WORK/full.log")"
+no_display --help >&- 2>/dev/null && fail "--help into a closed output ended with status 0"
+
+# Every refused line, with no display at all: nothing on standard output, one
+# line on standard error naming the program, status 2 (never Qt's abort).
+bad_lines=("--bogus" "-x" "--help-all" "--version=3" "--game" "--help --bogus" "--game pong" "zumpel"
+           "-style fusion --bogus" "-V --game")
+for line in "${bad_lines[@]}"; do
+    # shellcheck disable=SC2086 # each line is split into its arguments
+    no_display $line >"$E2E_WORK/bad.out" 2>"$E2E_WORK/bad.err"
+    status=$?
+    [ "$status" -eq 2 ] || fail "'$line' with no display ended with status $status: $(cat "$E2E_WORK/bad.err")"
+    [ ! -s "$E2E_WORK/bad.out" ] || fail "'$line' printed to standard output"
+    [ "$(wc -l <"$E2E_WORK/bad.err")" -eq 1 ] || fail "'$line' did not write one line: $(cat "$E2E_WORK/bad.err")"
+    grep -q '^vandrel-pack: ' "$E2E_WORK/bad.err" || fail "'$line' gave no clear reason: $(cat "$E2E_WORK/bad.err")"
+    echo "'$line': $(cat "$E2E_WORK/bad.err")"
+done
 
 # An unknown game: the valid names on standard error, status 2, nothing started
 # (no window, and no settings written as a launcher would at once).
@@ -25,7 +50,7 @@ status=$?
 [ "$status" -eq 2 ] || fail "an unknown game ended with status $status, not 2"
 [ ! -s "$E2E_WORK/pong.out" ] || fail "an unknown game printed to standard output"
 grep -q "there is no game called 'pong'" "$E2E_WORK/pong.err" || fail "no reason given: $(cat "$E2E_WORK/pong.err")"
-grep -q '^The games are: .*zumpel' "$E2E_WORK/pong.err" || fail "the valid names are not listed: $(cat "$E2E_WORK/pong.err")"
+grep -q "the games are: .*zumpel" "$E2E_WORK/pong.err" || fail "the valid names are not listed: $(cat "$E2E_WORK/pong.err")"
 [ ! -e "$settings" ] || fail "an unknown game started the launcher (settings were written)"
 
 # Every game by the name of its desktop action: its window opens and the

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The pack at QT_SCALE_FACTOR=2 on a 1600 x 1200 screen, from screenshots:
+# The pack at QT_SCALE_FACTOR=2 on a 1600 x 1440 screen (tall enough for the
+# board at 2 x 682), from screenshots:
 # Zumpel's playfield and the board's pictures show every picture pixel as
 # exactly 2 x 2 device pixels (no smoothing, aligned, and not coarser), while
 # the texts of the launcher, of Zumpel's help and of the board's title bar are
 # drawn at the device resolution, not enlarged.
 program=$1
-E2E_SCREEN=1600x1200x24
+E2E_SCREEN=1600x1440x24
 . "$(dirname "$0")/xsession.sh"
 blocks() { python3 "$(dirname "$0")/pixel_blocks.py" "$@"; }
 mkdir -p "$XDG_CONFIG_HOME/VandrelPack"

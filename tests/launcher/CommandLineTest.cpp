@@ -89,35 +89,39 @@ TEST_F(CommandLineTest, AnUnknownOrMissingGameIsRefusedWithTheGamesThatExist)
         const char* name;
         const char* reason;
     } cases[] = {
-        {"pong", "there is no game called 'pong'."},
-        {"tumbla", "the game 'Tumbla' is not available in this build."},
-        {"Tervana int x", "there is no game called 'Tervana int x'."},
+        {"pong", "there is no game called 'pong';"},
+        {"tumbla", "the game 'Tumbla' is not available in this build;"},
+        {"Tervana int x", "there is no game called 'Tervana int x';"},
     };
     for (const auto& entry : cases) {
         const CommandLine line = read({QStringLiteral("--game"), QString::fromUtf8(entry.name)});
         EXPECT_EQ(line.action(), CommandLine::Action::Refuse) << entry.name;
         EXPECT_FALSE(line.game().has_value()) << entry.name;
-        EXPECT_EQ(line.errorText(), QStringLiteral("vandrel-pack: %1\nThe games are: zumpel, bounzo, tervana-int.\n")
+        EXPECT_EQ(line.errorText(), QStringLiteral("vandrel-pack: %1 the games are: zumpel, bounzo, tervana-int.\n")
                                         .arg(QString::fromUtf8(entry.reason)));
     }
 }
 
-TEST_F(CommandLineTest, MalformedCommandLinesAreRefusedWithAHint)
+TEST_F(CommandLineTest, MalformedCommandLinesAreRefusedInOneLineWithAHint)
 {
     registerOnly({0});
     const struct {
         QStringList arguments;
         const char* reason;
     } cases[] = {
-        {{QStringLiteral("--game")}, "Missing value after '--game'."},
-        {{QStringLiteral("--fast")}, "Unknown option 'fast'."},
-        {{QStringLiteral("zumpel")}, "unexpected argument 'zumpel'."},
+        {{QStringLiteral("--game")}, "Missing value after '--game'"},
+        {{QStringLiteral("--fast")}, "Unknown option 'fast'"},
+        {{QStringLiteral("-x")}, "Unknown option 'x'"},
+        {{QStringLiteral("--help-all")}, "Unknown option 'help-all'"},
+        {{QStringLiteral("--version=3")}, "Unexpected value after '--version'"},
+        {{QStringLiteral("--help"), QStringLiteral("--bogus")}, "Unknown option 'bogus'"},
+        {{QStringLiteral("zumpel")}, "unexpected argument 'zumpel'"},
     };
     for (const auto& entry : cases) {
         const CommandLine line = read(entry.arguments);
-        EXPECT_EQ(line.action(), CommandLine::Action::Refuse);
-        EXPECT_EQ(line.errorText(),
-                  QStringLiteral("vandrel-pack: %1\nTry 'vandrel-pack --help'.\n").arg(QString::fromUtf8(entry.reason)));
+        EXPECT_EQ(line.action(), CommandLine::Action::Refuse) << entry.arguments.join(' ').toStdString();
+        EXPECT_EQ(line.errorText(), QStringLiteral("vandrel-pack: %1; try 'vandrel-pack --help'.\n")
+                                        .arg(QString::fromUtf8(entry.reason)));
     }
 }
 
@@ -131,33 +135,35 @@ TEST_F(CommandLineTest, HelpAndVersionWinOverAGameAndStartNothing)
         for (int i = 0; i < frmVandrel::kGameCount; ++i)
             EXPECT_TRUE(line.helpText().contains(CommandLine::commandName(i))) << line.helpText().toStdString();
     }
-    for (const char* option : {"-v", "--version"}) {
+    for (const char* option : {"-v", "-V", "--version"}) {
         const CommandLine line = read({QString::fromLatin1(option), QStringLiteral("--game"), QStringLiteral("pong")});
         EXPECT_EQ(line.action(), CommandLine::Action::ShowVersion) << option;
     }
     EXPECT_EQ(CommandLine::versionText(), QStringLiteral("Vandrel Pack 1.93\n"));
 }
 
-TEST_F(CommandLineTest, OnlyTextAnswersGoWithoutTheWindowSystem)
+TEST(CommandLineQtOptions, QtsOwnOptionsAndTheirValuesAreTakenOutBeforeTheLineIsRead)
 {
-    registerOnly({0});
     const struct {
         QStringList arguments;
-        bool textOnly;
+        QStringList kept;
     } cases[] = {
-        {{QStringLiteral("--help")}, true},
-        {{QStringLiteral("--version")}, true},
-        {{QStringLiteral("--game"), QStringLiteral("pong")}, true},
-        {{QStringLiteral("--game"), QStringLiteral("bounzo")}, true},
-        {{QStringLiteral("zumpel")}, true},
-        {{}, false},
-        {{QStringLiteral("--game"), QStringLiteral("zumpel")}, false},
-        // Qt's own options are unknown here until QApplication has taken them.
-        {{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--game"), QStringLiteral("zumpel")}, false},
-        {{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("--help")}, false},
+        {{QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--game"), QStringLiteral("zumpel")},
+         {QStringLiteral("--game"), QStringLiteral("zumpel")}},
+        {{QStringLiteral("--platform"), QStringLiteral("xcb"), QStringLiteral("--help")}, {QStringLiteral("--help")}},
+        {{QStringLiteral("-style=fusion"), QStringLiteral("-reverse"), QStringLiteral("-display"), QStringLiteral(":1")},
+         {}},
+        {{QStringLiteral("--bogus"), QStringLiteral("-nograb"), QStringLiteral("-x")},
+         {QStringLiteral("--bogus"), QStringLiteral("-x")}},
+        // Not Qt's: an option merely starting like one, and values of our own.
+        {{QStringLiteral("--styles"), QStringLiteral("--game"), QStringLiteral("style")},
+         {QStringLiteral("--styles"), QStringLiteral("--game"), QStringLiteral("style")}},
     };
-    for (const auto& entry : cases)
-        EXPECT_EQ(read(entry.arguments).answersWithTextOnly(), entry.textOnly) << entry.arguments.join(' ').toStdString();
+    for (const auto& entry : cases) {
+        const QStringList line = QStringList{QStringLiteral("vandrel-pack")} + entry.arguments;
+        EXPECT_EQ(CommandLine::withoutQtOptions(line), QStringList{QStringLiteral("vandrel-pack")} + entry.kept)
+            << entry.arguments.join(' ').toStdString();
+    }
 }
 
 // The desktop entry as built: group name to its keys.
@@ -186,7 +192,8 @@ TEST(DesktopEntry, EachGameHasAnActionThatStartsThatGame)
     const QStringList actions =
         groups[QStringLiteral("Desktop Entry")][QStringLiteral("Actions")].split(QLatin1Char(';'), Qt::SkipEmptyParts);
     ASSERT_EQ(actions.size(), frmVandrel::kGameCount);
-    const QRegularExpression exec(QStringLiteral("^vandrel-pack --game (\\S+)$"));
+    // The installed program by its path, as the desktop finds it.
+    const QRegularExpression exec(QStringLiteral("^/\\S+/vandrel-pack --game (\\S+)$"));
     for (int i = 0; i < frmVandrel::kGameCount; ++i) {
         const auto& action = groups[QStringLiteral("Desktop Action ") + actions[i]];
         EXPECT_EQ(action.at(QStringLiteral("Name")), frmVandrel::gameName(i));

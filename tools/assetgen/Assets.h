@@ -61,8 +61,10 @@ std::vector<Picture> drawTitleBarPieces();  // the board window's skinned title 
 
 // The application icon, pixel art drawn for each size of kIconSizes (IconArt.cpp):
 // icon_<size>.png.
-inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+inline constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
 std::vector<Picture> drawIcons();
+// The same icon as SVG, for any size: the 64 px drawing, a square per pixel.
+QByteArray drawScalableIcon();
 
 // The car game's road pieces, scenery, car, obstacles and marks, and the money
 // bag and rabbit (DrivingArt.cpp).

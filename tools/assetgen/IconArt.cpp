@@ -1,11 +1,13 @@
 // The application icon: a red die showing six pips, one for each game of the
 // pack. Every small size is drawn pixel by pixel on its own grid, so edges,
 // corners and pips fall on whole pixels instead of being a blurred scale of
-// one master; the two large sizes are the 64 px drawing with each pixel
-// doubled or quadrupled, which keeps the pixel-art look.
+// one master; the large sizes are the 64 px drawing with each pixel made a
+// square of 2, 4 or 8, which keeps the pixel-art look.
 
 #include "Assets.h"
 #include "Pixels.h"
+
+#include <QColor>
 
 #include <algorithm>
 #include <cmath>
@@ -178,6 +180,34 @@ std::vector<Picture> drawIcons()
         icons.push_back({"icon_" + std::to_string(size) + ".png", image, size, size});
     }
     return icons;
+}
+
+QByteArray drawScalableIcon()
+{
+    const IconLayout& largest = kLayouts[std::size(kLayouts) - 1];
+    const QImage image = drawDie(largest);
+    // Each row's runs of one colour become one rectangle; crisp edges keep
+    // the whole pixels whole at any size.
+    QByteArray svg = QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n")
+                     + "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + QByteArray::number(largest.size)
+                     + "\" height=\"" + QByteArray::number(largest.size) + "\" viewBox=\"0 0 "
+                     + QByteArray::number(largest.size) + " " + QByteArray::number(largest.size)
+                     + "\" shape-rendering=\"crispEdges\">\n";
+    for (int y = 0; y < image.height(); ++y) {
+        int x = 0;
+        while (x < image.width()) {
+            const QRgb colour = image.pixel(x, y);
+            int end = x + 1;
+            while (end < image.width() && image.pixel(end, y) == colour)
+                ++end;
+            if (qAlpha(colour) != 0)
+                svg += "<rect x=\"" + QByteArray::number(x) + "\" y=\"" + QByteArray::number(y) + "\" width=\""
+                       + QByteArray::number(end - x) + "\" height=\"1\" fill=\""
+                       + QColor(colour).name().toLatin1() + "\"/>\n";
+            x = end;
+        }
+    }
+    return svg + "</svg>\n";
 }
 
 }  // namespace assetgen

@@ -92,6 +92,7 @@ void generate(const QString& outputDirectory)
             pictures.push_back(std::move(picture));
     for (const Picture& picture : pictures)
         writeFile(dir, picture.fileName, encodePng(picture));
+    writeFile(dir, "icon.svg", assetgen::drawScalableIcon());
     for (const assetgen::Clip& clip : assetgen::makeSoundClips())
         writeFile(dir, clip.fileName, clip.wave);
 }
