@@ -2,6 +2,7 @@
 #include "FrameLoop.h"
 #include "OnScreen.h"
 #include "PictureBox.h"
+#include "RecordChecks.h"
 #include "ScreenShows.h"
 #include "SpriteStrip.h"
 #include "StepsPass.h"
@@ -175,6 +176,41 @@ TEST_F(ZumpelWindow, CatchingTheLastFoodEndsTheGameAndEscThenDoesNothing)
     EXPECT_FALSE(paused->isVisible());
     EXPECT_FALSE(window->frameLoop().isRunning());
     EXPECT_EQ(time->text(), finalTime);
+}
+
+TEST_F(ZumpelWindow, AWonGameKeepsTheClocksTimeBesideTheUnchangedEndAndNewGameKeepsItUnnamed)
+{
+    ScratchRecords records;
+    click(newGame);
+    ZumpelBoard& board = window->game().editBoard();
+    for (int i = 1; i < board.foodCount; ++i)
+        board.foods[std::size_t(i)].caught = true;
+    board.caughtCount = board.foodCount - 1;
+    board.foods[0].position = board.figure;
+    board.fire.set(cellOf(board.figure), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->frameLoop().isRunning(); }, 15000));
+    ASSERT_TRUE(window->game().won());
+
+    RecordPanel* panel = window->records();
+    ASSERT_TRUE(panel->entry());
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lblRecord"))->text(), QStringLiteral("New record! 1st place"));
+    const Record kept = keptRecord(kZumpelRecords, 1);
+    EXPECT_EQ(kept.name, Records().suggestedName());
+    // The clock's own figure, with the tenths it leaves out.
+    EXPECT_TRUE(recordResultText(kZumpelRecords, kept).startsWith(time->text() + QLatin1Char('.')))
+        << recordResultText(kZumpelRecords, kept).toStdString() << " against " << time->text().toStdString();
+    EXPECT_FALSE(panel->bestLine()->isVisible());
+    expectPanelBesideTheEndScreen(panel, QColor(0, 192, 192));
+
+    click(newGame);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(keptRecord(kZumpelRecords, 1).id, kept.id);
+    EXPECT_EQ(keptRecord(kZumpelRecords, 1).name, kept.name);
+    EXPECT_TRUE(panel->bestLine()->isVisible());
+    EXPECT_EQ(panel->bestLine()->text(),
+              QStringLiteral("Best: %1 by %2").arg(recordResultText(kZumpelRecords, kept), kept.name));
+    click(newGame);
+    EXPECT_FALSE(panel->bestLine()->isVisible()) << "the line belongs to the ready screen";
 }
 
 // The playfield is drawn piece by piece (only what moved or caught fire) and
