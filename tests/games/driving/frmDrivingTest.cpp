@@ -86,6 +86,20 @@ protected:
     }
     // Lets the loop run until the condition holds (or it stops).
     bool waitFor(const std::function<bool()>& condition, int ms = 5000) { return QTest::qWaitFor(condition, ms); }
+    // Starts driving, then at 98 % damage with these scores puts a bomb right
+    // ahead: the next tick hits it and ends the game.
+    void endOnABomb(long long moneyScore, long long bunnyPenalty, long long bunnyCount)
+    {
+        click(start);
+        ASSERT_TRUE(waitFor([&] { return window->game().state().RoadScore == 1; }));
+        DrivingState& st = window->game().editState();
+        st.Damage = 98;
+        st.MoneyScore = moneyScore;
+        st.BunnyPenalty = bunnyPenalty;
+        st.BunnyCount = bunnyCount;
+        st.ObstacleCol[Bomb][3] = 13;
+        ASSERT_TRUE(waitFor([&] { return window->game().phase() == Phase::Over; }));
+    }
 
     // The road view as a full redraw would show it: both segments' visible rows, then the car.
     QImage fullRedraw() const
@@ -253,15 +267,7 @@ TEST_F(DrivingWindow, NewGameDuringThePauseGoesBackToReady)
 TEST_F(DrivingWindow, AHitThatEndsTheGameInAFrameShowsTheFiguresAndEscCannotResume)
 {
     open();
-    click(start);
-    ASSERT_TRUE(waitFor([&] { return window->game().state().RoadScore == 1; }));
-    DrivingState& st = window->game().editState();
-    st.Damage = 98;
-    st.MoneyScore = 7;
-    st.BunnyPenalty = 2;
-    st.BunnyCount = 1;
-    st.ObstacleCol[Bomb][3] = 13; // right ahead: the next tick hits it
-    ASSERT_TRUE(waitFor([&] { return window->game().phase() == Phase::Over; }));
+    ASSERT_NO_FATAL_FAILURE(endOnABomb(7, 2, 1));
     EXPECT_FALSE(window->frameLoop().isRunning());
     EXPECT_TRUE(gameOver->isVisible());
     EXPECT_FALSE(menu->isVisible());
@@ -293,13 +299,7 @@ TEST_F(DrivingWindow, AnEndedGameKeepsItsTotalAndSpeedOnTheGameOverPanelAndOKKee
     ScratchRecords records;
     store(QStringLiteral("301"));
     open();
-    click(start);
-    ASSERT_TRUE(waitFor([&] { return window->game().state().RoadScore == 1; }));
-    DrivingState& st = window->game().editState();
-    st.Damage = 98;
-    st.MoneyScore = 7;
-    st.ObstacleCol[Bomb][3] = 13;
-    ASSERT_TRUE(waitFor([&] { return window->game().phase() == Phase::Over; }));
+    ASSERT_NO_FATAL_FAILURE(endOnABomb(7, 0, 0));
     ASSERT_EQ(text("lblTotalScore"), QStringLiteral("8"));
 
     RecordPanel* panel = window->records();

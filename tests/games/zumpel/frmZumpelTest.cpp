@@ -44,6 +44,16 @@ protected:
 
     void click(ctrl_SkinableButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(56, 12)); }
     void press(Qt::Key key) { QTest::keyPress(window, key); }
+    // Leaves one food, on the figure's own cell, as the next frame begins.
+    void leaveTheLastFoodOnTheFigure()
+    {
+        ZumpelBoard& board = window->game().editBoard();
+        for (int i = 1; i < board.foodCount; ++i)
+            board.foods[std::size_t(i)].caught = true;
+        board.caughtCount = board.foodCount - 1;
+        board.foods[0].position = board.figure;
+        board.fire.set(cellOf(board.figure), 3); // held in place by fire
+    }
     // Lets the frame loop run until the next frame is about to start.
     bool waitForFrames(int frames)
     {
@@ -159,13 +169,7 @@ TEST_F(ZumpelWindow, NewGameWhileRunningStopsTheLoopAtOnce)
 TEST_F(ZumpelWindow, CatchingTheLastFoodEndsTheGameAndEscThenDoesNothing)
 {
     click(newGame);
-    // Leave one food, on the figure's own cell, as the next frame begins.
-    ZumpelBoard& board = window->game().editBoard();
-    for (int i = 1; i < board.foodCount; ++i)
-        board.foods[std::size_t(i)].caught = true;
-    board.caughtCount = board.foodCount - 1;
-    board.foods[0].position = board.figure;
-    board.fire.set(cellOf(board.figure), 3); // held in place by fire
+    leaveTheLastFoodOnTheFigure();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->frameLoop().isRunning(); }, 15000));
     EXPECT_TRUE(window->game().won());
     EXPECT_FALSE(window->game().running());
@@ -182,12 +186,7 @@ TEST_F(ZumpelWindow, AWonGameKeepsTheClocksTimeBesideTheUnchangedEndAndNewGameKe
 {
     ScratchRecords records;
     click(newGame);
-    ZumpelBoard& board = window->game().editBoard();
-    for (int i = 1; i < board.foodCount; ++i)
-        board.foods[std::size_t(i)].caught = true;
-    board.caughtCount = board.foodCount - 1;
-    board.foods[0].position = board.figure;
-    board.fire.set(cellOf(board.figure), 3);
+    leaveTheLastFoodOnTheFigure();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->frameLoop().isRunning(); }, 15000));
     ASSERT_TRUE(window->game().won());
 
