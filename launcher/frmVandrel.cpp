@@ -4,9 +4,12 @@
 #include "AppIcon.h"
 #include "EmbedSound.h"
 #include "LauncherSettings.h"
+#include "RecordBook.h"
 #include "Rounding.h"
+#include "ScoresWindow.h"
 #include "Surfaces.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,6 +18,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QUrl>
@@ -203,6 +207,19 @@ void frmVandrel::buildMenu()
         settings_->writeText(QStringLiteral("Penguin"), LauncherSettings::booleanText(pengo_->isChecked()));
     });
 
+    QMenu* scores = menuBar()->addMenu(QStringLiteral("Scores"));
+    scores->setObjectName(QStringLiteral("scores"));
+    scores->menuAction()->setObjectName(QStringLiteral("scores"));
+    for (int i = 0; i < kRecordGames; ++i) {
+        QAction* item = scores->addAction(gameName(i));
+        item->setObjectName(QStringLiteral("sc(%1)").arg(i));
+        connect(item, &QAction::triggered, this, [this, i] { showScores(i); });
+    }
+    scores->addSeparator();
+    QAction* clear = scores->addAction(QStringLiteral("Clear scores\u2026"));
+    clear->setObjectName(QStringLiteral("clr"));
+    connect(clear, &QAction::triggered, this, &frmVandrel::askToClearScores);
+
     QAction* home = menuBar()->addAction(QStringLiteral("HomePage"));
     home->setObjectName(QStringLiteral("hpg"));
     connect(home, &QAction::triggered, this, &frmVandrel::openHomePage);
@@ -257,6 +274,39 @@ bool frmVandrel::chooseSkill(int index)
 void frmVandrel::toggleFullScreen() { fsc_->trigger(); }
 void frmVandrel::togglePenguin() { pengo_->trigger(); }
 
+void frmVandrel::showScores(int game)
+{
+    if (game < 0 || game >= kRecordGames)
+        return;
+    if (scoresWindow_)
+        scoresWindow_->close();
+    scoresWindow_ = new ScoresWindow(game, gameName(game), skill(), this);
+    scoresWindow_->setAttribute(Qt::WA_DeleteOnClose);
+    scoresWindow_->show();
+}
+
+ScoresWindow* frmVandrel::scoresWindow() const { return scoresWindow_; }
+
+void frmVandrel::askToClearScores()
+{
+    auto* question = new QMessageBox(QMessageBox::Question, QStringLiteral("Vandrel Pack"),
+                                     QStringLiteral("Clear the best scores of all five arcade games?"),
+                                     QMessageBox::Yes | QMessageBox::No, this);
+    question->setObjectName(QStringLiteral("msgClearScores"));
+    question->setDefaultButton(QMessageBox::No);
+    question->setEscapeButton(QMessageBox::No);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    connect(question, &QMessageBox::buttonClicked, this, [this, question](QAbstractButton* button) {
+        if (question->standardButton(button) != QMessageBox::Yes)
+            return;
+        Records().clearAll();
+        // An open table would show what is gone; it opens again empty.
+        if (scoresWindow_)
+            showScores(scoresWindow_->game());
+    });
+    question->open();
+}
+
 void frmVandrel::openHomePage() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kHomePage))); }
 
 bool frmVandrel::fullScreenChecked() const { return fsc_->isChecked(); }
@@ -276,6 +326,8 @@ void frmVandrel::startGame(int index)
 {
     if (!isGameRegistered(index) || gameWindow_)
         return;
+    if (scoresWindow_)
+        scoresWindow_->close();
     hide();
     RunningGame = static_cast<short>(index);
     QWidget* window = factories()[std::size_t(index)]();

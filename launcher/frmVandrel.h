@@ -4,6 +4,7 @@
 #include "SharedPictures.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@ namespace vandrel {
 
 class EmbedSound;
 class LauncherSettings;
+class ScoresWindow;
 
 // The launcher: offers the six games, keeps the three options in the check
 // marks of its menu, prepares the shared pictures and holds the six sound slots.
@@ -46,6 +48,10 @@ public:
     // Throws nothing; returns false when index is not a skill (all three marks stay clear).
     bool chooseSkill(int index);
     void openHomePage();
+    // The Scores menu: a game's best results (0 to 4), and clearing them all after a question.
+    void showScores(int game);
+    void askToClearScores();
+    ScoresWindow* scoresWindow() const;
 
     // The options as the check marks show them.
     bool fullScreenChecked() const override;
@@ -74,6 +80,7 @@ private:
     QAction* fsc_ = nullptr;
     QAction* pengo_ = nullptr;
     std::array<QAction*, 3> skillc_{};
+    QPointer<ScoresWindow> scoresWindow_;
     std::array<EmbedSound*, 6> sounds_{};
     QWidget* gameWindow_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "BounzoSprites.h"
 #include "EmbedSound.h"
 #include "PictureBox.h"
+#include "RecordPanel.h"
 #include "SharedPictures.h"
 #include "Stage.h"
 #include "StageLabel.h"
@@ -101,6 +102,10 @@ frmBounzo::frmBounzo(QWidget* parent)
     lblPaused_->setText(QStringLiteral("Paused"));
     lblPaused_->hide();
 
+    // Records take the stretch between the buttons and the squares' count.
+    records_ = new RecordPanel(area, kGameIndex, {488, 208, 150, 42});
+    records_->placeBestLine(nullptr, {488, 210, 150, 17}, darkRed);
+
     // The help panel lies over the court, above everything else.
     picHelp_ = new QFrame(area);
     picHelp_->setObjectName(QStringLiteral("picHelp"));
@@ -179,6 +184,8 @@ void frmBounzo::showNewGame()
     showScore();
     showBallsLeft();
     drawServe();
+    records_->dismiss();
+    records_->showBest(skill());
 }
 
 void frmBounzo::drawServe() { picDisplay_->markChanged(composer_.drawServe(picDisplay_->picture(), game_)); }
@@ -188,6 +195,7 @@ void frmBounzo::continueClicked()
     if (game_.running())
         return;
     cmdHelp_->hide();
+    records_->hideBest();
     game_.continuePlay();
     drawServe();
     cmdCont_->hide();
@@ -228,8 +236,14 @@ void frmBounzo::frame()
     }
     if (!game_.running())
         loop_.stop();
-    if (game_.over())
+    if (game_.over()) {
         cmdNewg_->setFocus();
+        Record result;
+        result.result = game_.score();
+        // Taking the computer's last ball wins as surely as the squares do.
+        result.won = game_.won() || game_.computerBallsLeft() == 0;
+        records_->gameEnded(skill(), result);
+    }
 }
 
 void frmBounzo::showSquares()

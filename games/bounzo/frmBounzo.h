@@ -14,6 +14,7 @@ class QLabel;
 namespace vandrel {
 class ctrl_SkinableButton;
 class PictureBox;
+class RecordPanel;
 } // namespace vandrel
 
 namespace vandrel::bounzo {
@@ -35,6 +36,7 @@ public:
     const QImage& squaresStrip() const;
     // The picture of balls-left box i (0 to 2) of the computer or of the player.
     const QImage& ballsLeftPicture(bool computer, int i) const;
+    RecordPanel* records() const { return records_; }
 
     static const QString kHelpText;
 
@@ -81,6 +83,7 @@ private:
     QLabel* lblPaused_ = nullptr;
     std::array<PictureBox*, kBallsPerSide> lopte_{};
     std::array<PictureBox*, kBallsPerSide> lopte2_{};
+    RecordPanel* records_ = nullptr;
 };
 
 } // namespace vandrel::bounzo

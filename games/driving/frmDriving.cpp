@@ -4,6 +4,7 @@
 #include "GameSpeed.h"
 #include "LauncherSettings.h"
 #include "PictureBox.h"
+#include "RecordPanel.h"
 #include "Rounding.h"
 #include "SpeedScrollBar.h"
 #include "Stage.h"
@@ -220,6 +221,11 @@ void frmDriving::buildGameOverPanel()
 
     cmdOK_ = makeButton(stage(), QStringLiteral("cmdOK"), QStringLiteral("OK"), twips(4685, 3030, 670, 360), panel);
     connect(cmdOK_, &ctrl_SkinableButton::Click, this, &frmDriving::startClicked);
+
+    // Records take the empty bottom of the game-over panel, left of OK, and
+    // the empty bottom of the menu, under the game speed.
+    records_ = new RecordPanel(stage(), kGameIndex, QRect(6, 202, 280, 24), panel);
+    records_->placeBestLine(picHelp_, QRect(16, 214, 330, 17), darkBlue);
     picGameOver_->hide();
 }
 
@@ -262,6 +268,8 @@ void frmDriving::showNewGame()
     painter_->forget();
     drawFrame();
     picStatus_->show();
+    records_->dismiss();
+    records_->showBest(skill());
 }
 
 void frmDriving::startClicked()
@@ -274,8 +282,10 @@ void frmDriving::startClicked()
     if (backToReady) {
         showNewGame();
         cmdStart_->setFocus();
-    } else
+    } else {
         picDisplay_->setFocus();
+        records_->hideBest();
+    }
     showPhase();
 }
 
@@ -312,6 +322,10 @@ void frmDriving::showPhase()
         showFinalScores();
         picGameOver_->show();
         cmdOK_->setFocus();
+        Record score;
+        score.result = game_.finalScores().totalScore;
+        score.speed = shownSpeed(vScrollbar_->value());
+        records_->gameEnded(skill(), score);
     } else if (phase != Phase::Over) {
         picGameOver_->hide();
     }

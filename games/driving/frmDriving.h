@@ -19,6 +19,7 @@ class QScrollBar;
 namespace vandrel {
 class ctrl_SkinableButton;
 class PictureBox;
+class RecordPanel;
 } // namespace vandrel
 
 namespace vandrel::driving {
@@ -41,6 +42,7 @@ public:
     const QImage& roadView() const;
     // The road surface of segment s as drawn so far.
     const QImage& segmentSurface(int s) const { return painter_->segmentSurface(s); }
+    RecordPanel* records() const { return records_; }
 
     static const QString kHelpText;
 
@@ -100,6 +102,7 @@ private:
     QLabel* lblBunnyCount_ = nullptr;
     QLabel* lblBunnyScore_ = nullptr;
     QLabel* lblTotalScore_ = nullptr;
+    RecordPanel* records_ = nullptr;
     ctrl_SkinableButton* cmdOK_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include "EmbedSound.h"
 #include "GlyfoPictures.h"
 #include "PictureBox.h"
+#include "RecordPanel.h"
 #include "Rounding.h"
 #include "SharedPictures.h"
 #include "Stage.h"
@@ -80,6 +81,10 @@ frmGlyfo::frmGlyfo(QWidget* parent)
                            Qt::AlignHCenter);
     lblPaused_->setText(QStringLiteral("Paused"));
     lblPaused_->hide();
+
+    // Records take the gap between the score and the help.
+    records_ = new RecordPanel(area, kGameIndex, {488, 212, 150, 42});
+    records_->placeBestLine(nullptr, {488, 214, 150, 17}, kOrangeBrown);
 }
 
 const QImage& frmGlyfo::playfield() const { return picDisplay_->image(); }
@@ -104,6 +109,8 @@ void frmGlyfo::showIdle()
     cmdNewg_->setCaption(kStartCaption);
     composer_.composeAll(picDisplay_->picture(), game_);
     picDisplay_->markAllChanged();
+    records_->dismiss();
+    records_->showBest(skill());
     followGame();
 }
 
@@ -117,6 +124,8 @@ void frmGlyfo::newGameClicked()
     cmdNewg_->setCaption(kNewGameCaption);
     cmdNewg_->Refresh();
     picDisplay_->setFocus();
+    records_->hideBest();
+    endKept_ = false;
     followGame();
 }
 
@@ -133,6 +142,12 @@ void frmGlyfo::followGame()
         loop_.start(kFrameTimeMs, 1, [this](int) { frame(); });
     else if (!game_.running() && loop_.isRunning())
         loop_.stop();
+    if (game_.over() && !game_.running() && !endKept_) {
+        endKept_ = true;
+        Record score;
+        score.result = game_.board().score;
+        records_->gameEnded(skill(), score);
+    }
 }
 
 void frmGlyfo::frame()

@@ -11,6 +11,7 @@ class QLabel;
 namespace vandrel {
 class ctrl_SkinableButton;
 class PictureBox;
+class RecordPanel;
 } // namespace vandrel
 
 namespace vandrel::glyfo {
@@ -27,6 +28,7 @@ public:
     FrameLoop& frameLoop() { return loop_; }
     // The picture on the playfield now.
     const QImage& playfield() const;
+    RecordPanel* records() const { return records_; }
 
     static const QString kHelpText;
 
@@ -60,6 +62,9 @@ private:
     QLabel* lblScore_ = nullptr;
     QLabel* lblHelp_ = nullptr;
     QLabel* lblPaused_ = nullptr;
+    RecordPanel* records_ = nullptr;
+    // The ended game's score went to the records.
+    bool endKept_ = false;
 };
 
 } // namespace vandrel::glyfo

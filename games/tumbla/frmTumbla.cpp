@@ -2,6 +2,7 @@
 
 #include "EmbedSound.h"
 #include "PictureBox.h"
+#include "RecordPanel.h"
 #include "Stage.h"
 #include "StageLabel.h"
 #include "ctrl_SkinableButton.h"
@@ -170,6 +171,10 @@ frmTumbla::frmTumbla(Random* random, QWidget* parent)
                           Qt::AlignLeft);
     lblScore_->setText(QStringLiteral("0"));
 
+    // Records take the stretch between "Paused" and the score.
+    records_ = new RecordPanel(area, kGameIndex, {488, 280, 150, 42});
+    records_->placeBestLine(nullptr, {488, 282, 150, 17}, kScoreColour);
+
     // The help panel lies over the court; its children are placed inside its border.
     picHelp_ = new SunkenPanel(kHelpColour, area);
     picHelp_->setObjectName(QStringLiteral("picHelp"));
@@ -221,6 +226,8 @@ void frmTumbla::resetBoard()
     // The court is cleared: everything is drawn afresh, the figure alone on it.
     painter_->forget();
     drawCourt();
+    records_->dismiss();
+    records_->showBest(skill());
 }
 
 void frmTumbla::newGameClicked()
@@ -239,6 +246,7 @@ void frmTumbla::newGameClicked()
     cmdNewg_->setCaption(kNewGameCaption);
     picDisplay_->setFocus();
     cmdHelp_->hide();
+    records_->hideBest();
     game_.setRunning(true);
     cmdNewg_->Refresh();
     runLoop();
@@ -272,6 +280,9 @@ void frmTumbla::frame()
     if (!game_.running()) {
         loop_.stop();
         cmdNewg_->setFocus();
+        Record score;
+        score.result = game_.score();
+        records_->gameEnded(skill(), score);
     }
 }
 

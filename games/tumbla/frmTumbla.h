@@ -13,6 +13,7 @@ class QLabel;
 namespace vandrel {
 class ctrl_SkinableButton;
 class PictureBox;
+class RecordPanel;
 } // namespace vandrel
 
 namespace vandrel::tumbla {
@@ -33,6 +34,7 @@ public:
     FrameLoop& frameLoop() { return loop_; }
     // The picture on the court now.
     const QImage& court() const;
+    RecordPanel* records() const { return records_; }
 
     static const QString kHelpText;
 
@@ -67,6 +69,7 @@ private:
     ctrl_SkinableButton* cmdOK_ = nullptr;
     QLabel* lblPaused_ = nullptr;
     QLabel* lblScore_ = nullptr;
+    RecordPanel* records_ = nullptr;
 };
 
 } // namespace vandrel::tumbla

@@ -142,7 +142,7 @@ void ZumpelGame::catchFoods()
     }
 }
 
-std::string ZumpelGame::clockText() const { return formatClock(now() - startTime_); }
+std::string ZumpelGame::clockText() const { return formatClock(elapsedSeconds()); }
 
 std::string formatClock(double seconds)
 {

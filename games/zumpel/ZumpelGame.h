@@ -62,6 +62,8 @@ public:
 
     // Elapsed wall time since the last reset as "h:m:s" without leading zeros.
     std::string clockText() const;
+    // Wall time since the last reset in seconds, as the clock text is made from it.
+    double elapsedSeconds() const { return now() - startTime_; }
 
     const SkillConstants& constants() const { return constants_; }
     int stepTimeMs() const { return constants_.stepTimeMs; }

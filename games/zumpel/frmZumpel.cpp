@@ -3,6 +3,7 @@
 #include "AppGlobals.h"
 #include "EmbedSound.h"
 #include "PictureBox.h"
+#include "RecordPanel.h"
 #include "SpriteStrip.h"
 #include "Stage.h"
 #include "StageLabel.h"
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTime>
+
+#include <cmath>
 
 namespace vandrel::zumpel {
 
@@ -68,6 +71,10 @@ frmZumpel::frmZumpel(Random* random, QWidget* parent)
                          makeFont(QStringLiteral("Tahoma"), 8.25, false), Qt::AlignLeft);
     lblTime_ = makeLabel(area, QStringLiteral("lblTime"), {496, 450, 137, 17}, QColor(64, 0, 0),
                          makeFont(QStringLiteral("Tahoma"), 9.75, true), Qt::AlignLeft);
+
+    // Records take the empty stretch between "Paused" and the help.
+    records_ = new RecordPanel(area, kGameIndex, {488, 184, 150, 42});
+    records_->placeBestLine(nullptr, {488, 184, 150, 17}, QColor(64, 0, 0));
 }
 
 const QImage& frmZumpel::playfield() const { return picDisplay_->image(); }
@@ -95,6 +102,8 @@ void frmZumpel::resetBoard()
 {
     game_.reset();
     showFreshBoard();
+    records_->dismiss();
+    records_->showBest(skill());
 }
 
 void frmZumpel::showFreshBoard()
@@ -125,6 +134,7 @@ void frmZumpel::newGameClicked()
         return;
     picDisplay_->setFocus();
     cmdNewg_->setCaption(kNewGameCaption);
+    records_->hideBest();
     closing_ = false;
     // The start's one reset: the board of the Ready state is replaced once.
     game_.startRun();
@@ -140,7 +150,8 @@ void frmZumpel::runLoop()
 
 void frmZumpel::showClock()
 {
-    const QString text = QString::fromStdString(game_.clockText());
+    clockSeconds_ = game_.elapsedSeconds();
+    const QString text = QString::fromStdString(formatClock(clockSeconds_));
     if (text != lblTime_->text())
         lblTime_->setText(text);
 }
@@ -165,9 +176,15 @@ void frmZumpel::subStep(int n)
     // A won game, or a pause completing its frame, ends the loop with the frame.
     if (n == kSubSteps - 1 && !game_.running()) {
         loop_.stop();
-        // Won: the next thing to press is New Game.
-        if (game_.won())
+        // Won: the next thing to press is New Game, once the time is kept.
+        if (game_.won()) {
             cmdNewg_->setFocus();
+            Record time;
+            // The time the clock shows, with its tenths; a game across midnight counts on.
+            const double seconds = clockSeconds_ < 0 ? clockSeconds_ + 24 * 3600 : clockSeconds_;
+            time.result = qint64(std::floor(seconds * 10));
+            records_->gameEnded(skill(), time);
+        }
     }
 }
 

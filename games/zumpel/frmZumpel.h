@@ -13,6 +13,7 @@ class QLabel;
 namespace vandrel {
 class ctrl_SkinableButton;
 class PictureBox;
+class RecordPanel;
 } // namespace vandrel
 
 namespace vandrel::zumpel {
@@ -30,6 +31,7 @@ public:
     FrameLoop& frameLoop() { return loop_; }
     // The picture on the playfield now.
     const QImage& playfield() const;
+    RecordPanel* records() const { return records_; }
 
     static const QString kHelpText;
 
@@ -55,6 +57,8 @@ private:
     ZumpelGame game_;
     FrameLoop loop_;
     bool closing_ = false;
+    // The elapsed time as the clock last showed it.
+    double clockSeconds_ = 0.0;
 
     QImage background_;
     ZumpelPlayfieldComposer composer_;
@@ -65,6 +69,7 @@ private:
     QLabel* lblPaused_ = nullptr;
     QLabel* lblHelp_ = nullptr;
     QLabel* lblTime_ = nullptr;
+    RecordPanel* records_ = nullptr;
 };
 
 } // namespace vandrel::zumpel

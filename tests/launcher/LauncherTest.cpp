@@ -1,6 +1,8 @@
 #include "AppGlobals.h"
 #include "GameWindow.h"
 #include "LauncherSettings.h"
+#include "RecordChecks.h"
+#include "ScoresWindow.h"
 #include "Stage.h"
 #include "frmVandrel.h"
 
@@ -10,6 +12,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -321,6 +328,115 @@ TEST_F(Launcher, TheLoadGuardSkipsAWindowThatWasNotStarted)
     ShuttingDown = false;
     EXPECT_TRUE(notStarted.load());
     EXPECT_EQ(notStarted.loads, 1);
+}
+
+// Keeps a result under a name, as a game's end and its panel do.
+void keep(int game, int skill, qint64 result, const QString& name, int speed = 0)
+{
+    Record record;
+    record.result = result;
+    record.speed = speed;
+    const auto entry = Records().submit(game, skill, record);
+    ASSERT_TRUE(entry);
+    ASSERT_TRUE(Records().rename(game, skill, entry->id, name));
+}
+
+QStringList row(const QTableWidget* table, int r)
+{
+    QStringList cells;
+    for (int c = 0; c < table->columnCount(); ++c)
+        cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+    return cells;
+}
+
+QStringList headers(const QTableWidget* table)
+{
+    QStringList names;
+    for (int c = 0; c < table->columnCount(); ++c)
+        names << table->horizontalHeaderItem(c)->text();
+    return names;
+}
+
+TEST_F(Launcher, ScoresShowAGamesTablesByTabWithThePlayersNewestRecordMarkedAndEscCloses)
+{
+    ScratchRecords records;
+    keep(1, 2, 50, QStringLiteral("Ann"));
+    keep(1, 2, 80, QStringLiteral("Bo"));
+    keep(1, 2, 30, QStringLiteral("Ann"));
+    keep(1, 0, 7, QStringLiteral("Ann"));
+    open();
+    launcher->show();
+    launcher->chooseSkill(2);
+
+    QAction* glyfo = item("sc(1)");
+    ASSERT_NE(glyfo, nullptr);
+    EXPECT_EQ(glyfo->text(), QStringLiteral("Glyfo"));
+    EXPECT_EQ(item("clr")->text(), QStringLiteral("Clear scores\u2026"));
+    glyfo->trigger();
+    QPointer<ScoresWindow> scores = launcher->scoresWindow();
+    ASSERT_TRUE(scores && scores->isVisible());
+    EXPECT_EQ(scores->windowTitle(), QStringLiteral("Best scores - Glyfo"));
+    ASSERT_EQ(scores->tabs()->count(), 3);
+    EXPECT_EQ(scores->tabs()->tabText(0), QStringLiteral("Easy"));
+    EXPECT_EQ(scores->tabs()->currentIndex(), 2) << "the launcher's skill is open";
+
+    const QTableWidget* hard = scores->table(2);
+    EXPECT_EQ(headers(hard), (QStringList{QString(), "Place", "Name", "Score", "Date"}));
+    ASSERT_EQ(hard->rowCount(), 3);
+    const std::vector<Record>& kept = Records().table(1, 2).records();
+    const QString mark = QString::fromUtf8(ScoresWindow::kMark);
+    const auto date = [&](int r) { return kept[std::size_t(r)].when.toLocalTime().toString("yyyy-MM-dd HH:mm"); };
+    EXPECT_EQ(row(hard, 0), (QStringList{QString(), "1", "Bo", "80", date(0)}));
+    EXPECT_EQ(row(hard, 1), (QStringList{QString(), "2", "Ann", "50", date(1)}));
+    EXPECT_EQ(row(hard, 2), (QStringList{mark, "3", "Ann", "30", date(2)})) << "Ann's newest, not her best";
+    EXPECT_TRUE(hard->item(2, 2)->font().bold());
+    EXPECT_FALSE(hard->item(1, 2)->font().bold());
+    EXPECT_EQ(scores->table(0)->rowCount(), 1);
+    EXPECT_EQ(scores->table(1)->rowCount(), 0);
+
+    QTest::keyClick(scores, Qt::Key_Escape);
+    EXPECT_TRUE(!scores || !scores->isVisible());
+}
+
+TEST_F(Launcher, DrivingsScoresShowTheSpeedItWasPlayedAtAndBounzosTheOutcome)
+{
+    ScratchRecords records;
+    keep(4, 1, 321, QStringLiteral("Ivo"), 250);
+    Record win;
+    win.result = 126;
+    win.won = true;
+    ASSERT_TRUE(Records().submit(3, 1, win));
+    open();
+    item("sc(4)")->trigger();
+    const QTableWidget* driving = launcher->scoresWindow()->table(1);
+    EXPECT_EQ(headers(driving).mid(2), (QStringList{"Name", "Score", "Speed", "Date"}));
+    EXPECT_EQ(row(driving, 0).mid(1, 4), (QStringList{"1", "Ivo", "321", "250"}));
+    item("sc(3)")->trigger();
+    const QTableWidget* bounzo = launcher->scoresWindow()->table(1);
+    EXPECT_EQ(headers(bounzo)[3], QStringLiteral("Result"));
+    EXPECT_EQ(bounzo->item(0, 3)->text(), QStringLiteral("won 126"));
+}
+
+TEST_F(Launcher, ClearingScoresAsksFirstAndNoKeepsThem)
+{
+    ScratchRecords records;
+    keep(0, 1, 905, QStringLiteral("Ann"));
+    keep(2, 2, 12, QStringLiteral("Ann"));
+    open();
+    item("sc(0)")->trigger();
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        item("clr")->trigger();
+        auto* question = launcher->findChild<QMessageBox*>(QStringLiteral("msgClearScores"));
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->defaultButton(), question->button(QMessageBox::No));
+        question->button(answer)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        RecordBook reread(Records().fileName());
+        const bool cleared = answer == QMessageBox::Yes;
+        EXPECT_EQ(reread.table(0, 1).empty(), cleared);
+        EXPECT_EQ(reread.table(2, 2).empty(), cleared);
+        EXPECT_EQ(launcher->scoresWindow()->table(1)->rowCount(), cleared ? 0 : 1) << "the open table follows";
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "SharedPictures.h"
 #include "StepsPass.h"
 #include "Stage.h"
+#include "RecordChecks.h"
 #include "ctrl_SkinableButton.h"
 #include "frmBounzo.h"
 
@@ -372,6 +373,38 @@ TEST_F(BounzoWindow, TheComputersLastBallLostEndsTheGameWithoutContinue)
     EXPECT_TRUE(cont->isVisible());
     EXPECT_EQ(score->text(), QStringLiteral("0"));
     EXPECT_EQ(ballsLeftShown(true, 0), ballsLeftBox(sprites.ball[1]));
+}
+
+TEST_F(BounzoWindow, AnEndedGameKeepsItsOutcomeBesideTheUnchangedEndAndNewGameKeepsItUnnamed)
+{
+    ScratchRecords records;
+    // A loss first: the player's last ball drops.
+    click(cont);
+    window->game().setBallsLeft(2, 1);
+    window->game().editBall() = makeBall(60, 316, 1, 1, BallColour::Grey);
+    ASSERT_TRUE(waitForStop());
+    ASSERT_TRUE(window->game().over());
+    RecordPanel* panel = window->records();
+    ASSERT_TRUE(panel->entry());
+    EXPECT_FALSE(keptRecord(3, 1).won);
+    expectPanelBesideTheEndScreen(panel, QColor(0, 192, 192));
+    click(newGame);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(panel->bestLine()->text(), QStringLiteral("Best: lost 0 by %1").arg(keptRecord(3, 1).name));
+
+    // Then a win by the computer's last ball, which goes ahead of the loss.
+    click(cont);
+    EXPECT_FALSE(panel->bestLine()->isVisible());
+    window->game().setBallsLeft(1, 2);
+    window->game().editBall() = makeBall(60, 316, 1, 1, BallColour::Blue);
+    ASSERT_TRUE(waitForStop());
+    ASSERT_TRUE(panel->entry());
+    EXPECT_EQ(panel->entry()->place, 1);
+    EXPECT_TRUE(keptRecord(3, 1).won);
+    EXPECT_EQ(keptRecord(3, 1).result, 100);
+    click(newGame);
+    EXPECT_EQ(keptRecord(3, 1, 2).won, false);
+    EXPECT_EQ(panel->bestLine()->text(), QStringLiteral("Best: won 100 by %1").arg(keptRecord(3, 1).name));
 }
 
 TEST_F(BounzoWindow, PaintingTheRequiredSquaresWinsWithFireOnTheComputersPaddle)

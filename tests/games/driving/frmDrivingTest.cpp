@@ -6,6 +6,7 @@
 #include "ScreenShows.h"
 #include "Surfaces.h"
 #include "StepsPass.h"
+#include "RecordChecks.h"
 #include "ctrl_SkinableButton.h"
 #include "frmDriving.h"
 
@@ -85,6 +86,20 @@ protected:
     }
     // Lets the loop run until the condition holds (or it stops).
     bool waitFor(const std::function<bool()>& condition, int ms = 5000) { return QTest::qWaitFor(condition, ms); }
+    // Starts driving, then at 98 % damage with these scores puts a bomb right
+    // ahead: the next tick hits it and ends the game.
+    void endOnABomb(long long moneyScore, long long bunnyPenalty, long long bunnyCount)
+    {
+        click(start);
+        ASSERT_TRUE(waitFor([&] { return window->game().state().RoadScore == 1; }));
+        DrivingState& st = window->game().editState();
+        st.Damage = 98;
+        st.MoneyScore = moneyScore;
+        st.BunnyPenalty = bunnyPenalty;
+        st.BunnyCount = bunnyCount;
+        st.ObstacleCol[Bomb][3] = 13;
+        ASSERT_TRUE(waitFor([&] { return window->game().phase() == Phase::Over; }));
+    }
 
     // The road view as a full redraw would show it: both segments' visible rows, then the car.
     QImage fullRedraw() const
@@ -252,15 +267,7 @@ TEST_F(DrivingWindow, NewGameDuringThePauseGoesBackToReady)
 TEST_F(DrivingWindow, AHitThatEndsTheGameInAFrameShowsTheFiguresAndEscCannotResume)
 {
     open();
-    click(start);
-    ASSERT_TRUE(waitFor([&] { return window->game().state().RoadScore == 1; }));
-    DrivingState& st = window->game().editState();
-    st.Damage = 98;
-    st.MoneyScore = 7;
-    st.BunnyPenalty = 2;
-    st.BunnyCount = 1;
-    st.ObstacleCol[Bomb][3] = 13; // right ahead: the next tick hits it
-    ASSERT_TRUE(waitFor([&] { return window->game().phase() == Phase::Over; }));
+    ASSERT_NO_FATAL_FAILURE(endOnABomb(7, 2, 1));
     EXPECT_FALSE(window->frameLoop().isRunning());
     EXPECT_TRUE(gameOver->isVisible());
     EXPECT_FALSE(menu->isVisible());
@@ -285,6 +292,36 @@ TEST_F(DrivingWindow, AHitThatEndsTheGameInAFrameShowsTheFiguresAndEscCannotResu
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(start->Caption(), QStringLiteral("Start the Game"));
     EXPECT_EQ(status->text(), QStringLiteral("  GEAR: 0/4    DAMAGE: 0%"));
+}
+
+TEST_F(DrivingWindow, AnEndedGameKeepsItsTotalAndSpeedOnTheGameOverPanelAndOKKeepsItUnnamed)
+{
+    ScratchRecords records;
+    store(QStringLiteral("301"));
+    open();
+    ASSERT_NO_FATAL_FAILURE(endOnABomb(7, 0, 0));
+    ASSERT_EQ(text("lblTotalScore"), QStringLiteral("8"));
+
+    RecordPanel* panel = window->records();
+    ASSERT_TRUE(panel->entry());
+    EXPECT_TRUE(gameOver->isAncestorOf(panel));
+    const Record kept = keptRecord(kDrivingRecords, 1);
+    EXPECT_EQ(kept.result, 8);
+    EXPECT_EQ(kept.speed, 200);
+    expectPanelBesideTheEndScreen(panel, QColor(255, 255, 192));
+
+    // OK on the game-over panel is this game's New Game.
+    click(ok);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(keptRecord(kDrivingRecords, 1).id, kept.id);
+    EXPECT_EQ(keptRecord(kDrivingRecords, 1).name, kept.name);
+    EXPECT_TRUE(panel->bestLine()->isVisible());
+    EXPECT_TRUE(menu->isAncestorOf(panel->bestLine()));
+    EXPECT_EQ(panel->bestLine()->text(), QStringLiteral("Best: 8 by %1").arg(kept.name));
+    click(start);
+    press(Qt::Key_Escape);
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_FALSE(panel->bestLine()->isVisible()) << "the pause is no idle screen";
 }
 
 TEST_F(DrivingWindow, SavingStoresTheScrollBarValueNotTheShownSpeed)

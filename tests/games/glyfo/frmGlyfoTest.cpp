@@ -6,6 +6,7 @@
 #include "LabelInk.h"
 #include "OnScreen.h"
 #include "PictureBox.h"
+#include "RecordChecks.h"
 #include "ScreenShows.h"
 #include "SharedPictures.h"
 #include "SpriteStrip.h"
@@ -17,6 +18,7 @@
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -263,6 +265,68 @@ TEST_F(GlyfoWindow, FoodOnTheFigureEndsTheGameWithGameOverAndEscThenDoesNothing)
     EXPECT_FALSE(paused->isVisible());
     EXPECT_FALSE(window->frameLoop().isRunning());
     EXPECT_EQ(sequence->text(), QStringLiteral("Game Over"));
+}
+
+TEST_F(GlyfoWindow, AnEndedGameKeepsItsScoreBesideTheUnchangedEndAndNewGameKeepsItUnnamed)
+{
+    ScratchRecords records;
+    click(newGame);
+    parkObjects();
+    game().editBoard().score = 42;
+    game().editBoard().foodA[3] = {kFigureStartX, 440, 1, 7};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->frameLoop().isRunning(); }, 15000));
+    ASSERT_EQ(sequence->text(), QStringLiteral("Game Over"));
+
+    RecordPanel* panel = window->records();
+    ASSERT_TRUE(panel->entry());
+    const Record kept = keptRecord(1, 1);
+    EXPECT_EQ(kept.result, 42);
+    EXPECT_EQ(kept.name, Records().suggestedName());
+    EXPECT_EQ(panel->nameBox()->text(), kept.name);
+    expectPanelBesideTheEndScreen(panel, QColor(0, 192, 192));
+
+    click(newGame);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(keptRecord(1, 1).id, kept.id);
+    EXPECT_EQ(keptRecord(1, 1).name, kept.name);
+    EXPECT_EQ(panel->bestLine()->text(), QStringLiteral("Best: 42 by %1").arg(kept.name));
+    EXPECT_TRUE(panel->bestLine()->isVisible());
+}
+
+TEST_F(GlyfoWindow, TheNameTypedAndReturnNameTheRecordAndComeBackAsTheNextSuggestion)
+{
+    ScratchRecords records;
+    for (const int points : {30, 50}) {
+        click(newGame);
+        parkObjects();
+        game().editBoard().score = points;
+        game().editBoard().foodA[3] = {kFigureStartX, 440, 1, 7};
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->frameLoop().isRunning(); }, 15000));
+        RecordPanel* panel = window->records();
+        ASSERT_TRUE(panel->isVisible());
+        if (points == 30) {
+            EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lblRecord"))->text(),
+                      QStringLiteral("New record! 1st place"));
+            panel->nameBox()->clear();
+            // The box holds sixteen characters, as the tables do.
+            QTest::keyClicks(panel->nameBox(), QStringLiteral("Ana Wendt-Skolnik"));
+            QTest::keyClick(panel->nameBox(), Qt::Key_Return);
+            EXPECT_FALSE(panel->isVisible());
+            EXPECT_NE(window->focusWidget(), panel->nameBox());
+            EXPECT_EQ(keptRecord(1, 1).name, QStringLiteral("Ana Wendt-Skolni"));
+        } else {
+            EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lblRecord"))->text(),
+                      QStringLiteral("New record! 1st place"));
+            EXPECT_EQ(panel->nameBox()->text(), QStringLiteral("Ana Wendt-Skolni"));
+            ASSERT_TRUE(
+                pressThroughAccessibility(window->findChild<ctrl_SkinableButton*>(QStringLiteral("cmdRecordOK"))));
+            // The press comes as an animated click.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !panel->isVisible(); }, 2000));
+            EXPECT_EQ(keptRecord(1, 1, 1).result, 50);
+            EXPECT_EQ(keptRecord(1, 1, 2).result, 30);
+        }
+        click(newGame);
+    }
 }
 
 // A key's own catch check can touch food between frames: an Esc then must not pause the

@@ -8,6 +8,7 @@
 #include "ScreenShows.h"
 #include "SpriteStrip.h"
 #include "StepsPass.h"
+#include "RecordChecks.h"
 #include "ctrl_SkinableButton.h"
 #include "frmTumbla.h"
 
@@ -282,6 +283,32 @@ TEST_F(TumblaWindow, TheSquareOnTheGroundEndsTheGameAndEscThenDoesNothing)
     EXPECT_EQ(newGame->Caption(), QStringLiteral("Start the Game"));
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(window->court().convertToFormat(QImage::Format_RGB32), resetPicture());
+}
+
+TEST_F(TumblaWindow, AnEndedGameKeepsItsScoreBesideTheUnchangedEndAndNewGameKeepsItUnnamed)
+{
+    ScratchRecords records;
+    click(newGame);
+    ASSERT_TRUE(waitForFrames(1));
+    TumblaBoard& board = window->game().editBoard();
+    board.score = 9;
+    board.figure = {10, 5};
+    board.falling = {3, kLastCell};
+    board.periodCounter = window->game().framesPerRow() - 1;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->frameLoop().isRunning(); }, 5000));
+
+    RecordPanel* panel = window->records();
+    ASSERT_TRUE(panel->entry());
+    const Record kept = keptRecord(2, 1);
+    EXPECT_EQ(kept.result, 9);
+    expectPanelBesideTheEndScreen(panel, QColor(0, 192, 192));
+
+    click(newGame);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(keptRecord(2, 1).id, kept.id);
+    EXPECT_EQ(keptRecord(2, 1).name, kept.name);
+    EXPECT_EQ(panel->bestLine()->text(), QStringLiteral("Best: 9 by %1").arg(kept.name));
+    EXPECT_TRUE(panel->bestLine()->isVisible());
 }
 
 TEST_F(TumblaWindow, ACatchScoresAtOnce)

@@ -2,6 +2,7 @@
 #include "FrameLoop.h"
 #include "OnScreen.h"
 #include "PictureBox.h"
+#include "RecordChecks.h"
 #include "ScreenShows.h"
 #include "SpriteStrip.h"
 #include "StepsPass.h"
@@ -43,6 +44,16 @@ protected:
 
     void click(ctrl_SkinableButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(56, 12)); }
     void press(Qt::Key key) { QTest::keyPress(window, key); }
+    // Leaves one food, on the figure's own cell, as the next frame begins.
+    void leaveTheLastFoodOnTheFigure()
+    {
+        ZumpelBoard& board = window->game().editBoard();
+        for (int i = 1; i < board.foodCount; ++i)
+            board.foods[std::size_t(i)].caught = true;
+        board.caughtCount = board.foodCount - 1;
+        board.foods[0].position = board.figure;
+        board.fire.set(cellOf(board.figure), 3); // held in place by fire
+    }
     // Lets the frame loop run until the next frame is about to start.
     bool waitForFrames(int frames)
     {
@@ -158,13 +169,7 @@ TEST_F(ZumpelWindow, NewGameWhileRunningStopsTheLoopAtOnce)
 TEST_F(ZumpelWindow, CatchingTheLastFoodEndsTheGameAndEscThenDoesNothing)
 {
     click(newGame);
-    // Leave one food, on the figure's own cell, as the next frame begins.
-    ZumpelBoard& board = window->game().editBoard();
-    for (int i = 1; i < board.foodCount; ++i)
-        board.foods[std::size_t(i)].caught = true;
-    board.caughtCount = board.foodCount - 1;
-    board.foods[0].position = board.figure;
-    board.fire.set(cellOf(board.figure), 3); // held in place by fire
+    leaveTheLastFoodOnTheFigure();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->frameLoop().isRunning(); }, 15000));
     EXPECT_TRUE(window->game().won());
     EXPECT_FALSE(window->game().running());
@@ -175,6 +180,36 @@ TEST_F(ZumpelWindow, CatchingTheLastFoodEndsTheGameAndEscThenDoesNothing)
     EXPECT_FALSE(paused->isVisible());
     EXPECT_FALSE(window->frameLoop().isRunning());
     EXPECT_EQ(time->text(), finalTime);
+}
+
+TEST_F(ZumpelWindow, AWonGameKeepsTheClocksTimeBesideTheUnchangedEndAndNewGameKeepsItUnnamed)
+{
+    ScratchRecords records;
+    click(newGame);
+    leaveTheLastFoodOnTheFigure();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->frameLoop().isRunning(); }, 15000));
+    ASSERT_TRUE(window->game().won());
+
+    RecordPanel* panel = window->records();
+    ASSERT_TRUE(panel->entry());
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lblRecord"))->text(), QStringLiteral("New record! 1st place"));
+    const Record kept = keptRecord(kZumpelRecords, 1);
+    EXPECT_EQ(kept.name, Records().suggestedName());
+    // The clock's own figure, with the tenths it leaves out.
+    EXPECT_TRUE(recordResultText(kZumpelRecords, kept).startsWith(time->text() + QLatin1Char('.')))
+        << recordResultText(kZumpelRecords, kept).toStdString() << " against " << time->text().toStdString();
+    EXPECT_FALSE(panel->bestLine()->isVisible());
+    expectPanelBesideTheEndScreen(panel, QColor(0, 192, 192));
+
+    click(newGame);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(keptRecord(kZumpelRecords, 1).id, kept.id);
+    EXPECT_EQ(keptRecord(kZumpelRecords, 1).name, kept.name);
+    EXPECT_TRUE(panel->bestLine()->isVisible());
+    EXPECT_EQ(panel->bestLine()->text(),
+              QStringLiteral("Best: %1 by %2").arg(recordResultText(kZumpelRecords, kept), kept.name));
+    click(newGame);
+    EXPECT_FALSE(panel->bestLine()->isVisible()) << "the line belongs to the ready screen";
 }
 
 // The playfield is drawn piece by piece (only what moved or caught fire) and
