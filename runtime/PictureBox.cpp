@@ -375,6 +375,14 @@ void PictureBox::applyScroll()
             markRowsStale(y, y);
 }
 
+bool PictureBox::scrollMovesWhole() const
+{
+    bool whole = true;
+    if (const int rows = pendingScroll_ + expectedScroll_; rows != 0 && scaler_)
+        deviceShift(rows, whole);
+    return whole;
+}
+
 std::size_t PictureBox::stalePixelsIfPaintedNow() const
 {
     if (!scaler_)
@@ -555,7 +563,11 @@ void PictureBox::loopStepped()
     if (!paintFitsBeforeNextStep()) {
         if (!putOffSince_)
             putOffSince_ = at;
-        if (at - *putOffSince_ < kLongestPutOff * refreshInterval())
+        // Past the limit, a step after which the screen's pixels can move is
+        // still worth a while longer: any other scales the whole box.
+        const auto waited = at - *putOffSince_;
+        if (waited < kLongestPutOff * refreshInterval()
+            || (!scrollMovesWhole() && waited < 2 * kLongestPutOff * refreshInterval()))
             return; // a later step may leave room
     }
     waitingForStep_ = false;

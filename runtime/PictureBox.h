@@ -97,7 +97,8 @@ public:
     // step either waits for a step leaving room (at a fractional scale, a step
     // after which the road's scroll makes whole device pixels) or is skipped
     // for that refresh; only after kLongestPutOff refreshes without one does
-    // it go ahead all the same, since a still screen is worse than a late step.
+    // it go ahead all the same (at a step moving whole device pixels, if one
+    // comes within as long again), since a still screen is worse than a late step.
     void yieldTo(const FrameLoop* loop);
     static constexpr int kLongestPutOff = 4;
 
@@ -157,6 +158,8 @@ private:
     // The widest band of whole rows of the box no other widget lies over: the
     // part whose pixels the window can move without a repaint.
     QRect scrollBand() const;
+    // Whether the screen's pixels could move with the picture's scroll now.
+    bool scrollMovesWhole() const;
     std::size_t stalePixelsIfPaintedNow() const;
     void notePaintCost(Clock::duration cost, std::size_t pixels);
     // Whether the paint due now would be over before the loop's next step.

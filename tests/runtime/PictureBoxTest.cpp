@@ -624,10 +624,8 @@ TEST(PictureBox, ScatteredChangesArePaintedAsAFewRectanglesNotMuchLargerThanThey
 {
     for (const double scale : {1.0, 2.0, 1.5}) {
         ShownBox shownBox(scale, noisePicture(QSize(256, 192), 22));
-        PictureBox* box = shownBox.box;
-        ManualClock clock;
-        clock.attach(box);
         shownBox.paints.clear();
+        PictureBox* box = shownBox.box;
         QRandomGenerator random(23);
         std::vector<QRect> places;
         QPainter painter(&box->picture());
@@ -647,7 +645,7 @@ TEST(PictureBox, ScatteredChangesArePaintedAsAFewRectanglesNotMuchLargerThanThey
             tiles += QRect(QPoint(device.left() / 16 * 16, device.top() / 16 * 16),
                            QPoint(device.right() / 16 * 16 + 15, device.bottom() / 16 * 16 + 15));
         }
-        clock.at += kRefresh;
+        // All in one paint: the first change after a quiet while paints with the next pass.
         shownBox.settle();
         ASSERT_EQ(shownBox.paints.size(), 1) << scale;
         const QRegion painted = shownBox.paints.front();
