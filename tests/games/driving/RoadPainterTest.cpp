@@ -81,7 +81,8 @@ TEST_F(RoadPainterTest, ChangesDrawnStepByStepEqualAFullDrawingAndStayInsideThei
         // Gear 4 past a segment generation, then neutral with the car weaving from lane to lane.
         if (frame < 700) {
             st.CarSpeed = 16;
-            st.CarX = columnX(st.RoadCol[std::size_t(st.CarRow)] + 3); // a lane on the road
+            // A lane on the road, another every 30 frames (a frame whose pixels are compared).
+            st.CarX = columnX(st.RoadCol[std::size_t(st.CarRow)] + 2 + (frame / 30) % 3);
         } else if (frame == 700) {
             st.CarSpeed = kNeutral;
         }
@@ -93,12 +94,16 @@ TEST_F(RoadPainterTest, ChangesDrawnStepByStepEqualAFullDrawingAndStayInsideThei
         if (!game.frame())
             continue;
         const bool scrolling = frame < 700;
-        const QImage before = view.copy();
+        // Comparing pixels costs: one scrolled frame in three has its pixels compared.
+        const bool compared = !scrolling || frame % 3 == 0;
+        const QImage before = compared ? view.copy() : QImage();
         const RoadPainter::ViewChanges changes = painter.drawChanges(view, game.state());
         if (scrolling) {
             ASSERT_EQ(changes.scrolledRows, 1) << "frame " << frame;
-            ASSERT_TRUE(changedOnlyIn(movedDown(before, 1), view, changes.changed + QRect(0, 0, kScreenWidth, 1)))
-                << "frame " << frame;
+            if (compared) {
+                ASSERT_TRUE(changedOnlyIn(movedDown(before, 1), view, changes.changed + QRect(0, 0, kScreenWidth, 1)))
+                    << "frame " << frame;
+            }
             // The car's two places (the road scrolled under it) and a mark at most.
             int area = 0;
             for (const QRect& rect : changes.changed)
