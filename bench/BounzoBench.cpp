@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -96,7 +97,7 @@ void benchWindow(double seconds)
     QTemporaryDir settingsDir;
     frmVandrel launcher(std::make_unique<LauncherSettings>(settingsDir.filePath(QStringLiteral("bench.conf"))));
     launcher.chooseSkill(2);
-    if (launcher.fullScreenChecked())
+    if (launcher.fullScreenChecked() != benchScreen().fullScreen)
         launcher.toggleFullScreen();
     RunningGame = 3;
     // Quitting closes the window, which deletes itself; the pointer notices.
@@ -122,6 +123,7 @@ void benchWindow(double seconds)
         runs.emplace_back();
         cont->click();
     });
+    ScreenRecorder screen(window, window->frameLoop());
     double cpu0 = 0;
     Clock::time_point wall0;
     QTimer::singleShot(300, [&] {
@@ -129,7 +131,11 @@ void benchWindow(double seconds)
         wall0 = Clock::now();
         keepPlaying.start(20);
     });
-    QTimer::singleShot(300 + int(seconds * 1000), [&] { QApplication::quit(); });
+    QTimer::singleShot(1300, [&] { screen.begin(); });
+    QTimer::singleShot(300 + int(std::max(seconds, 1.5) * 1000), [&] {
+        screen.end();
+        QApplication::quit();
+    });
     QApplication::exec();
     const double cpu = cpuSeconds() - cpu0;
     const double wall = std::chrono::duration<double>(Clock::now() - wall0).count();
@@ -144,6 +150,7 @@ void benchWindow(double seconds)
     std::printf("The window playing at Hard for %.1f s (%zu frames of %d ms in %zu serves), on the %s platform:\n",
                 wall, frames, kFrameMs, runs.size(), qPrintable(QGuiApplication::platformName()));
     pacing::printWindowFigures(pacing::figuresOf(std::move(errors), cpu, wall), 28);
+    screen.print("Bounzo");
 }
 
 } // namespace

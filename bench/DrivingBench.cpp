@@ -13,9 +13,11 @@
 #include "PictureBox.h"
 #include "Random.h"
 #include "RoadPainter.h"
+#include "ScreenFigures.h"
 #include "Surfaces.h"
 #include "ctrl_SkinableButton.h"
 #include "frmDriving.h"
+#include "frmVandrel.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -100,13 +102,18 @@ void benchFrame()
 void benchWindow(double seconds)
 {
     QTemporaryDir settingsDir;
-    // No launcher: Medium, windowed; gear 4 is three presses of W away.
+    // At Hard the car never drives below gear 4.
+    frmVandrel launcher(std::make_unique<LauncherSettings>(settingsDir.filePath(QStringLiteral("launcher.conf"))));
+    launcher.chooseSkill(2);
+    if (launcher.fullScreenChecked() != benchScreen().fullScreen)
+        launcher.toggleFullScreen();
     QPointer<frmDriving> window =
         new frmDriving(std::make_unique<LauncherSettings>(settingsDir.filePath(QStringLiteral("bench.conf"))));
     RunningGame = 4;
     window->load();
     window->show();
     auto* box = window->findChild<PictureBox*>(QStringLiteral("picDisplay"));
+    ScreenRecorder screen(window, window->frameLoop());
 
     std::vector<Clock::time_point> starts;
     // The step time each frame started with: a bump that drops a gear makes
@@ -139,10 +146,12 @@ void benchWindow(double seconds)
         cpu0 = cpuSeconds();
         wall0 = Clock::now();
         measuring = true;
+        screen.begin();
     });
     double frameMs = 0;
     QTimer::singleShot(800 + int(seconds * 1000), [&] {
         measuring = false;
+        screen.end();
         frameMs = window->frameLoop().stepTime();
         QApplication::quit();
     });
@@ -161,12 +170,13 @@ void benchWindow(double seconds)
         errors.push_back(
             std::abs(std::chrono::duration<double, std::milli>(starts[i] - starts[i - 1]).count() - period));
     }
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    std::printf("The window driving in gear 4 for %.1f s (%zu frames of %.0f ms; %zu frames in a lower gear after a bump left out), on the %s platform:\n",
+    const QScreen* display = QGuiApplication::primaryScreen();
+    std::printf("The window driving at Hard in gear 4 for %.1f s (%zu frames of %.0f ms; %zu frames in a lower gear after a bump left out), on the %s platform:\n",
                 wall, starts.size(), period, otherGear, qPrintable(QGuiApplication::platformName()));
     pacing::printWindowFigures(pacing::figuresOf(std::move(errors), cpu, wall), 34);
     std::printf("  paints                             %.1f per second (the screen refreshes %.0f times a second)\n",
-                paints / wall, screen ? screen->refreshRate() : 0.0);
+                paints / wall, display ? display->refreshRate() : 0.0);
+    screen.print("Driving");
     delete window.data();
 }
 

@@ -3,12 +3,14 @@
 // What every game's benchmark shares around its own measurements: the lines of
 // per-frame timings, and main.
 #include "BundledFonts.h"
+#include "ScreenFigures.h"
 
 #include <QApplication>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -39,14 +41,23 @@ inline void printMicroseconds(const char* name, std::vector<double> values, cons
 
 // The main of a game's benchmark: the application with the bundled fonts, the
 // benches of the game's model, then the bench of its window playing for the
-// seconds the command line gives (15 by default).
+// seconds the command line gives (15 by default):
+//   <bench> [seconds] [windowed|fullscreen [display server pid]]
+// Given a mode, only the window plays, shown that way, and its table row is
+// printed (see ScreenFigures.h).
 inline int runGameBench(int& argc, char** argv, std::initializer_list<void (*)()> modelBenches,
                         void (*windowBench)(double seconds))
 {
     QApplication app(argc, argv);
     vandrel::registerBundledFonts();
     const double seconds = argc > 1 ? std::atof(argv[1]) : 15.0;
+    ScreenOptions& screen = benchScreen();
+    screen.given = argc > 2;
+    screen.fullScreen = argc > 2 && std::strcmp(argv[2], "fullscreen") == 0;
+    screen.serverPid = argc > 3 ? std::atol(argv[3]) : 0;
     for (void (*bench)() : modelBenches) {
+        if (screen.given)
+            break;
         bench();
         std::fflush(stdout);
     }

@@ -6,6 +6,7 @@
 #include "CpuTime.h"
 #include "FrameLoop.h"
 #include "LauncherSettings.h"
+#include "ScreenFigures.h"
 #include "ctrl_SkinableButton.h"
 #include "frmVandrel.h"
 
@@ -13,6 +14,8 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <algorithm>
 
 #include <chrono>
 #include <functional>
@@ -25,18 +28,20 @@ struct GameWindowRun {
     double wallSeconds = 0;
 };
 
-// Shows the window, presses its cmdNewg 300 ms later and plays for `seconds`; eachFrame
-// runs as every frame begins, atEnd just before the program quits.
+// Shows the window (full screen when the command line asks), presses its
+// cmdNewg 300 ms later and plays for `seconds`; eachFrame runs as every frame
+// begins, atEnd just before the program quits. The screen figures of the
+// second after the start on are printed under the game's name.
 template <typename Window>
 GameWindowRun playAtHard(int gameIndex, double seconds, const std::function<void(Window&)>& eachFrame = {},
-                         const std::function<void(Window&)>& atEnd = {})
+                         const std::function<void(Window&)>& atEnd = {}, const char* game = "game")
 {
     using Clock = std::chrono::steady_clock;
     QTemporaryDir settingsDir;
     vandrel::frmVandrel launcher(
         std::make_unique<vandrel::LauncherSettings>(settingsDir.filePath(QStringLiteral("bench.conf"))));
     launcher.chooseSkill(2);
-    if (launcher.fullScreenChecked())
+    if (launcher.fullScreenChecked() != benchScreen().fullScreen)
         launcher.toggleFullScreen();
     vandrel::RunningGame = short(gameIndex);
     // Quitting closes the window, which deletes itself; the pointer notices.
@@ -50,6 +55,7 @@ GameWindowRun playAtHard(int gameIndex, double seconds, const std::function<void
         if (eachFrame)
             eachFrame(*window);
     });
+    ScreenRecorder screen(window, window->frameLoop());
     double cpu0 = 0;
     Clock::time_point wall0;
     QTimer::singleShot(300, [&] {
@@ -57,7 +63,10 @@ GameWindowRun playAtHard(int gameIndex, double seconds, const std::function<void
         wall0 = Clock::now();
         window->template findChild<vandrel::ctrl_SkinableButton*>(QStringLiteral("cmdNewg"))->click();
     });
-    QTimer::singleShot(300 + int(seconds * 1000), [&] {
+    // The screen figures leave out the start: the first paints of a new game are whole.
+    QTimer::singleShot(1300, [&] { screen.begin(); });
+    QTimer::singleShot(300 + int(std::max(seconds, 1.5) * 1000), [&] {
+        screen.end();
         if (atEnd)
             atEnd(*window);
         QApplication::quit();
@@ -65,5 +74,6 @@ GameWindowRun playAtHard(int gameIndex, double seconds, const std::function<void
     QApplication::exec();
     run.cpuSeconds = cpuSeconds() - cpu0;
     run.wallSeconds = std::chrono::duration<double>(Clock::now() - wall0).count();
+    screen.print(game);
     return run;
 }

@@ -85,7 +85,7 @@ void benchWindow(double seconds)
     bool ended = false;
     const GameWindowRun run = playAtHard<frmGlyfo>(
         1, seconds, [](frmGlyfo& window) { keepFoodOffTheFigure(window.game()); },
-        [&](frmGlyfo& window) { ended = window.game().over(); });
+        [&](frmGlyfo& window) { ended = window.game().over(); }, "Glyfo");
     std::printf("The window playing at Hard for %.1f s (%zu frames of %d ms), on the %s platform%s:\n", run.wallSeconds,
                 run.frameStarts.size(), kFrameTimeMs, qPrintable(QGuiApplication::platformName()),
                 ended ? " - the game ended early" : "");

@@ -16,6 +16,7 @@
 #include "GameWindow.h"
 #include "LauncherSettings.h"
 #include "PictureBox.h"
+#include "ScreenFigures.h"
 #include "SpriteStrip.h"
 #include "Stage.h"
 #include "ctrl_SkinableButton.h"
@@ -43,22 +44,6 @@ using namespace vandrel;
 using Clock = std::chrono::steady_clock;
 
 namespace {
-
-// Processor seconds another process has used (the display server), from /proc.
-double processCpuSeconds(long pid)
-{
-    if (pid <= 0)
-        return 0;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray line = stat.readAll();
-    // Fields after the command name, which is in parentheses and may hold blanks.
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return 0;
-    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
-}
 
 // Every sprite of the field moving one pixel every sub-step, bouncing off the edges.
 class SpriteField : public GameWindow {
@@ -127,14 +112,6 @@ void sendKey(QWidget* window, QEvent::Type type, int key)
 {
     QKeyEvent event(type, key, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &event);
-}
-
-double percentile(std::vector<double> values, double q)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, std::size_t(q * double(values.size())))];
 }
 
 } // namespace

@@ -96,7 +96,8 @@ void benchWindow(double seconds)
         [&](frmTumbla& window) {
             frameTimeMs = window.game().frameTimeMs();
             score = window.game().score();
-        });
+        },
+        "Tumbla");
     std::printf("The window playing at Hard for %.1f s (%zu frames of %d ms, %d squares caught), on the %s platform:\n",
                 run.wallSeconds, run.frameStarts.size(), frameTimeMs, score,
                 qPrintable(QGuiApplication::platformName()));

@@ -105,9 +105,8 @@ void benchChanges()
 void benchWindow(double seconds)
 {
     int stepTimeMs = 0;
-    const GameWindowRun run = playAtHard<frmZumpel>(0, seconds, {}, [&](frmZumpel& window) {
-        stepTimeMs = window.game().stepTimeMs();
-    });
+    const GameWindowRun run = playAtHard<frmZumpel>(
+        0, seconds, {}, [&](frmZumpel& window) { stepTimeMs = window.game().stepTimeMs(); }, "Zumpel");
     const double period = double(FrameLoop::stepOffsetMs(stepTimeMs, kSubSteps));
     const pacing::Figures figures = pacing::measure(run.frameStarts, period, run.cpuSeconds, run.wallSeconds);
     std::printf("The window playing at Hard for %.1f s (%zu frames of %.0f ms, 16 sub-steps each), on the %s platform:\n",

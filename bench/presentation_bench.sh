@@ -15,44 +15,24 @@ runs=${3:-3}
 bench="$build/bench/presentation_bench"
 [ -x "$bench" ] || { echo "build with -DVANDREL_BENCH=ON first: $bench is missing" >&2; exit 1; }
 
-home=$(mktemp -d)
-rows="$home/rows"
-trap 'rm -rf "$home"' EXIT
+. "$(dirname "$0")/bench_screens.sh"
 
-run_screen() {
-    local size=$1 mode=$2
-    # The server picks a free display and tells its number when it is ready.
-    : >"$home/display"
-    Xvfb -displayfd 1 -screen 0 "${size}x24" -nolisten tcp -noreset >"$home/display" 2>/dev/null &
-    local server=$!
-    for _ in $(seq 100); do [ -s "$home/display" ] && break; sleep 0.1; done
-    [ -s "$home/display" ] || { echo "Xvfb did not start for $size" >&2; exit 1; }
-    local display=":$(head -n1 "$home/display")"
-    for _ in $(seq "$runs"); do
-        for scene in zumpel sprites; do
-            for way in every paced; do
-                HOME="$home" DISPLAY="$display" QT_QPA_PLATFORM=xcb "$bench" "$scene" "$way" "$mode" "$seconds" "$server" \
-                    2>/dev/null >>"$rows" || echo "$scene $way $mode failed" >&2
-            done
+every_case() {
+    for scene in zumpel sprites; do
+        for way in every paced; do
+            HOME="$home" DISPLAY="$display" QT_QPA_PLATFORM=xcb "$bench" "$scene" "$way" "$mode" "$seconds" "$server" \
+                2>/dev/null >>"$rows" || echo "$scene $way $mode failed" >&2
         done
     done
-    kill "$server"; wait "$server" 2>/dev/null || true
 }
-run_screen 1920x1080 windowed
-run_screen 1920x1080 fullscreen
-run_screen 3840x2160 fullscreen
+on_every_screen every_case
 
 printf '%-7s %-6s %-6s %-9s %-9s %6s %7s %7s %7s %7s %7s %7s %6s %4s %4s\n' scene way mode screen shown \
     'CPU%' 'srvCPU%' 'paint/s' 'pnt p50' 'pnt p99' 'err p50' 'err p99' frames Hz runs
 # Cases in the order they ran; each column's median over the case's runs.
-awk '
+awk "$median_awk"'
     { key = $1 " " $2 " " $3 " " $4; if (!(key in count)) { order[++cases] = key; shown[key] = $5 }
       n = ++count[key]; for (c = 6; c <= 14; ++c) value[key, c, n] = $c }
-    function median(key, c,   n, i, j, t, v) {
-        n = count[key]; for (i = 1; i <= n; ++i) v[i] = value[key, c, i]
-        for (i = 2; i <= n; ++i) for (j = i; j > 1 && v[j - 1] + 0 > v[j] + 0; --j) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
-        return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
-    }
     END { for (k = 1; k <= cases; ++k) { key = order[k]; split(key, f, " ")
           printf "%-7s %-6s %-6s %-9s %-9s %6.1f %7.1f %7.1f %7.3f %7.3f %7.3f %7.3f %6d %4d %4d\n", f[1], f[2], f[3], f[4],
               shown[key], median(key, 6), median(key, 7), median(key, 8), median(key, 9), median(key, 10),

@@ -102,6 +102,7 @@ void FrameLoop::onTimeout()
         }
         std::this_thread::sleep_until(deadline_);
     }
+    emit stepStarted(std::chrono::duration<double, std::milli>(Clock::now() - deadline_).count());
     if (nextStep_ == 0) {
         frameStart_ = Clock::now();
         if (PerformanceTimer* timer = frameTimer_ ? frameTimer_ : FrameTimer.get())

@@ -64,6 +64,8 @@ public:
 signals:
     // A frame begins (before its first step's work); benchmarks time the pacing by it.
     void frameStarted();
+    // A step begins, this long after its deadline (benchmarks measure every step's lateness).
+    void stepStarted(double latenessMs);
     // Steps have run and control is about to go back to the event loop, or
     // the loop has stopped: work that waits for the steps can be done now,
     // in the same wake-up (a paint showing their changes).

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -28,6 +29,112 @@ QRegion unite(std::span<const QRect> rects)
         return QRegion(rects.front());
     const std::size_t half = rects.size() / 2;
     return unite(rects.first(half)).united(unite(rects.subspan(half)));
+}
+
+bool onWholeDevicePixels(const QRect& rect, double ratio)
+{
+    for (const int edge : {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1})
+        if (edge * ratio != std::floor(edge * ratio))
+            return false;
+    return true;
+}
+
+
+// Each rectangle of a paint becomes a request of its own to the display
+// server, with a cost of its own beside that of its pixels.
+constexpr int kMostRectsPerPaint = 16;
+
+// Stale tiles in the banded form a region keeps: bands of rows, each with
+// the same runs of columns (both in tiles, ends included) on every row.
+struct StaleBand {
+    int top;
+    int bottom;
+    std::vector<std::pair<int, int>> runs;
+};
+
+int tileArea(const StaleBand& band)
+{
+    int columns = 0;
+    for (const auto& [left, right] : band.runs)
+        columns += right - left + 1;
+    return columns * (band.bottom - band.top + 1);
+}
+
+// The runs either band has, as one band over both and the rows between.
+StaleBand joined(const StaleBand& upper, const StaleBand& lower)
+{
+    StaleBand band{upper.top, lower.bottom, {}};
+    std::vector<std::pair<int, int>> runs = upper.runs;
+    runs.insert(runs.end(), lower.runs.begin(), lower.runs.end());
+    std::sort(runs.begin(), runs.end());
+    for (const auto& run : runs) {
+        if (!band.runs.empty() && run.first <= band.runs.back().second + 1)
+            band.runs.back().second = std::max(band.runs.back().second, run.second);
+        else
+            band.runs.push_back(run);
+    }
+    return band;
+}
+
+// Merges bands, or runs within a band, until at most `most` rectangles are
+// left, each time taking the merge that adds the fewest tiles per rectangle
+// it saves. The result stays banded, so the region keeps these rectangles.
+void mergeToFewRects(std::vector<StaleBand>& bands, int most)
+{
+    const auto rects = [&] {
+        int count = 0;
+        for (const StaleBand& band : bands)
+            count += int(band.runs.size());
+        return count;
+    };
+    for (int count = rects(); count > most;) {
+        double bestCost = std::numeric_limits<double>::infinity();
+        std::size_t bestBand = 0;
+        std::size_t bestRun = 0;
+        bool withinBand = false; // else the band joins the next one, as bestMerged
+        StaleBand bestMerged{0, 0, {}};
+        for (std::size_t b = 0; b < bands.size(); ++b) {
+            const StaleBand& band = bands[b];
+            const int height = band.bottom - band.top + 1;
+            for (std::size_t r = 0; r + 1 < band.runs.size(); ++r) {
+                const double cost = double((band.runs[r + 1].first - band.runs[r].second - 1) * height);
+                if (cost < bestCost) {
+                    bestCost = cost;
+                    bestBand = b;
+                    bestRun = r;
+                    withinBand = true;
+                }
+            }
+            if (b + 1 < bands.size()) {
+                // The two bands as one, with their runs as they are or as one box.
+                const int apart = int(band.runs.size() + bands[b + 1].runs.size());
+                const int before = tileArea(band) + tileArea(bands[b + 1]);
+                const StaleBand both = joined(band, bands[b + 1]);
+                const StaleBand box{both.top, both.bottom, {{both.runs.front().first, both.runs.back().second}}};
+                for (const StaleBand* merged : {&both, &box}) {
+                    const int saved = apart - int(merged->runs.size());
+                    if (saved <= 0)
+                        continue;
+                    const double cost = double(tileArea(*merged) - before) / saved;
+                    if (cost < bestCost) {
+                        bestCost = cost;
+                        bestBand = b;
+                        withinBand = false;
+                        bestMerged = *merged;
+                    }
+                }
+            }
+        }
+        if (withinBand) {
+            auto& runs = bands[bestBand].runs;
+            runs[bestRun].second = runs[bestRun + 1].second;
+            runs.erase(runs.begin() + std::ptrdiff_t(bestRun) + 1);
+        } else {
+            bands[bestBand] = std::move(bestMerged);
+            bands.erase(bands.begin() + std::ptrdiff_t(bestBand) + 1);
+        }
+        count = rects();
+    }
 }
 
 } // namespace
@@ -55,7 +162,25 @@ void PictureBox::setImage(const QImage& image)
     markAllChanged();
 }
 
-void PictureBox::markAllChanged() { markChanged(image_.rect()); }
+void PictureBox::markAllChanged()
+{
+    // Everything is scaled anew: nothing on screen needs moving first.
+    pendingScroll_ = 0;
+    markChanged(image_.rect());
+}
+
+void PictureBox::markAllStale()
+{
+    pendingScroll_ = 0;
+    if (scaler_)
+        markTiles(QRect(QPoint(0, 0), scaler_->device()), scaler_->device());
+}
+
+void PictureBox::markRowsStale(int deviceTop, int deviceBottom)
+{
+    if (scaler_ && deviceTop <= deviceBottom)
+        markTiles(QRect(0, deviceTop, scaler_->device().width(), deviceBottom - deviceTop + 1), scaler_->device());
+}
 
 void PictureBox::markTiles(const QRect& deviceRect, QSize device)
 {
@@ -99,10 +224,11 @@ std::vector<QRect> PictureBox::markTilesOf(std::span<const QRect> pictureRects)
     return changed;
 }
 
-void PictureBox::markChanged(std::span<const QRect> pictureRects)
+void PictureBox::markChanged(std::span<const QRect> pictureRects) { changesMarked(markTilesOf(pictureRects)); }
+
+void PictureBox::changesMarked(const std::vector<QRect>& changed)
 {
-    const std::vector<QRect> changed = markTilesOf(pictureRects);
-    if (changed.empty())
+    if (drawing_ || paintQueued_ || (changed.empty() && staleBounds_.isEmpty()))
         return;
     if (currentPresentation == Presentation::EveryChange) {
         update();
@@ -123,10 +249,189 @@ void PictureBox::setDrawer(std::function<std::vector<QRect>(QImage&)> drawer)
     outdated_ = false;
 }
 
-void PictureBox::markOutdated()
+void PictureBox::scrolled(int rows)
+{
+    if (rows == 0 || image_.isNull())
+        return;
+    // With a paint already on its way (its region fixed) the screen cannot
+    // move first: that paint scales it all.
+    if (std::abs(rows) >= image_.height() || currentPresentation == Presentation::EveryChange || paintRequested_
+        || !ensureScaler()) {
+        markAllChanged();
+        if (paintRequested_)
+            update();
+        return;
+    }
+    shiftStaleTiles(rows);
+    pendingScroll_ += rows;
+    markChanged(rows > 0 ? QRect(0, 0, image_.width(), rows) : QRect(0, image_.height() + rows, image_.width(), -rows));
+}
+
+int PictureBox::deviceShift(int sourceRows, bool& whole) const
+{
+    const long long deviceRows = (long long)sourceRows * scaler_->device().height();
+    whole = deviceRows % scaler_->source().height() == 0;
+    return int(deviceRows / scaler_->source().height());
+}
+
+void PictureBox::shiftStaleTiles(int sourceRows)
+{
+    if (staleBounds_.isEmpty())
+        return;
+    const QSize device = scaler_->device();
+    std::vector<unsigned char> shifted(staleTiles_.size(), 0);
+    int top = tileRows_;
+    int bottom = -1;
+    for (int row = staleBounds_.top(); row <= staleBounds_.bottom(); ++row) {
+        const unsigned char* tiles = staleTiles_.data() + row * tileColumns_;
+        if (std::none_of(tiles + staleBounds_.left(), tiles + staleBounds_.right() + 1, [](unsigned char t) { return t; }))
+            continue;
+        // The picture rows this row of tiles shows, where they are now.
+        auto [first, last] = scaler_->sourceRowsOf(row * kTile, std::min((row + 1) * kTile, device.height()) - 1);
+        first = std::max(first + sourceRows, 0);
+        last = std::min(last + sourceRows, scaler_->source().height() - 1);
+        if (first > last)
+            continue; // moved out of the picture
+        const QRect reach = scaler_->deviceRectOf(QRect(0, first, 1, last - first + 1));
+        for (int to = reach.top() / kTile; to <= reach.bottom() / kTile; ++to) {
+            unsigned char* target = shifted.data() + to * tileColumns_;
+            for (int column = staleBounds_.left(); column <= staleBounds_.right(); ++column)
+                target[column] |= tiles[column];
+            top = std::min(top, to);
+            bottom = std::max(bottom, to);
+        }
+    }
+    staleTiles_.swap(shifted);
+    staleBounds_ = bottom < 0 ? QRect() : QRect(staleBounds_.left(), top, staleBounds_.width(), bottom - top + 1);
+}
+
+QRect PictureBox::scrollBand() const
+{
+    std::vector<std::pair<int, int>> covered; // rows, top and bottom
+    const QPoint origin = mapTo(window(), QPoint(0, 0));
+    const auto cover = [&](const QObject* object) {
+        const auto* other = qobject_cast<const QWidget*>(object);
+        if (!other || other->isWindow() || !other->isVisible())
+            return;
+        const QRect place = QRect(other->mapTo(window(), QPoint(0, 0)) - origin, other->size()) & rect();
+        if (!place.isEmpty())
+            covered.emplace_back(place.top(), place.bottom());
+    };
+    for (const QObject* child : children())
+        cover(child);
+    // Widgets stacked above the box: later siblings of it and of its ancestors.
+    for (const QWidget* widget = this; !widget->isWindow() && widget->parentWidget(); widget = widget->parentWidget()) {
+        const QObjectList& siblings = widget->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(widget)) + 1; i < siblings.size(); ++i)
+            cover(siblings[i]);
+    }
+    std::sort(covered.begin(), covered.end());
+    QRect best;
+    int uncovered = 0; // the first row no cover seen so far reaches
+    const auto consider = [&](int end) {
+        if (end - uncovered > best.height())
+            best = QRect(0, uncovered, width(), end - uncovered);
+    };
+    for (const auto& [top, bottom] : covered) {
+        consider(top);
+        uncovered = std::max(uncovered, bottom + 1);
+    }
+    consider(height());
+    return best;
+}
+
+void PictureBox::applyScroll()
+{
+    const int rows = std::exchange(pendingScroll_, 0);
+    if (rows == 0 || !scaler_)
+        return;
+    const QSize device = scaler_->device();
+    const double ratio = devicePixelRatioF();
+    bool whole = false;
+    const int shift = deviceShift(rows, whole);
+    const int widgetShift = int(std::lround(shift / ratio));
+    const QRect band = isVisible() ? scrollBand() : QRect();
+    if (!whole || widgetShift * ratio != shift || band.height() <= std::abs(widgetShift)
+        || !onWholeDevicePixels(band, ratio)) {
+        markAllStale();
+        return;
+    }
+    scroll(0, widgetShift, band);
+    const QRect deviceBand = toDevice(band, ratio) & QRect(QPoint(0, 0), device);
+    // Rows outside the band stayed; the rows its edge let in hold nothing yet.
+    markRowsStale(0, deviceBand.top() - 1);
+    markRowsStale(deviceBand.bottom() + 1, device.height() - 1);
+    const int movedTop = shift > 0 ? deviceBand.top() + shift : deviceBand.top();
+    const int movedBottom = shift > 0 ? deviceBand.bottom() : deviceBand.bottom() + shift;
+    if (shift > 0)
+        markRowsStale(deviceBand.top(), movedTop - 1);
+    else
+        markRowsStale(movedBottom + 1, deviceBand.bottom());
+    // A moved row is exact where it reads its picture rows as the row it came
+    // from did: everywhere at a whole scale, all but the picture's edges at a
+    // fractional one.
+    for (int y = movedTop; y <= movedBottom; ++y)
+        if (!scaler_->rowKeptByScroll(y, shift, rows))
+            markRowsStale(y, y);
+}
+
+bool PictureBox::scrollMovesWhole() const
+{
+    bool whole = true;
+    if (const int rows = pendingScroll_ + expectedScroll_; rows != 0 && scaler_)
+        deviceShift(rows, whole);
+    return whole;
+}
+
+std::size_t PictureBox::stalePixelsIfPaintedNow() const
+{
+    if (!scaler_)
+        return 0;
+    const QSize device = scaler_->device();
+    std::size_t pixels = 0;
+    if (const int rows = pendingScroll_ + expectedScroll_; rows != 0) {
+        bool whole = false;
+        const int shift = deviceShift(rows, whole);
+        if (!whole)
+            return std::size_t(device.width()) * std::size_t(device.height());
+        pixels += std::size_t(std::abs(shift)) * std::size_t(device.width());
+    }
+    for (int row = staleBounds_.top(); row <= staleBounds_.bottom(); ++row) {
+        const unsigned char* tiles = staleTiles_.data() + row * tileColumns_;
+        pixels += std::size_t(std::count(tiles + staleBounds_.left(), tiles + staleBounds_.right() + 1, 1)) * kTile * kTile;
+    }
+    return pixels;
+}
+
+void PictureBox::notePaintCost(Clock::duration cost, std::size_t pixels)
+{
+    const double ns = double(std::chrono::duration_cast<std::chrono::nanoseconds>(cost).count());
+    const auto follow = [](double& estimate, double measured) {
+        estimate = std::max(measured, 0.875 * estimate + 0.125 * measured);
+    };
+    // Small paints tell the overhead, large ones the time per pixel.
+    constexpr std::size_t kSmallPaint = 16 * kTile * kTile;
+    if (pixels < kSmallPaint)
+        follow(paintOverheadNs_, ns);
+    else
+        follow(paintNsPerPixel_, std::max(0.0, ns - paintOverheadNs_) / double(pixels));
+}
+
+bool PictureBox::paintFitsBeforeNextStep() const
+{
+    const auto due = loop_ ? loop_->nextStepDue() : std::nullopt;
+    if (!due)
+        return true;
+    // The loop keeps the steady clock; a clock a test gives the box times the paints.
+    const double leftNs = double(std::chrono::duration_cast<std::chrono::nanoseconds>(*due - Clock::now()).count());
+    return paintOverheadNs_ + paintNsPerPixel_ * double(stalePixelsIfPaintedNow()) <= leftNs;
+}
+
+void PictureBox::markOutdated(int scrolledRows)
 {
     if (!drawer_)
         return;
+    expectedScroll_ += scrolledRows;
     // The reference way draws and repaints every state; so does a step
     // coming after the paint was asked for, which that paint must show.
     if (currentPresentation == Presentation::EveryChange || paintRequested_) {
@@ -141,16 +446,24 @@ void PictureBox::drawNow()
 {
     if (!drawer_)
         return;
-    outdated_ = false;
-    markChanged(drawer_(image_));
+    runDrawer();
+    changesMarked({});
 }
 
 void PictureBox::drawOutdated()
 {
-    if (!outdated_)
-        return;
+    if (outdated_)
+        runDrawer();
+}
+
+void PictureBox::runDrawer()
+{
     outdated_ = false;
-    markTilesOf(drawer_(image_));
+    expectedScroll_ = 0;
+    drawing_ = true;
+    const std::vector<QRect> changed = drawer_(image_);
+    markTilesOf(changed);
+    drawing_ = false;
 }
 
 std::vector<QRect> PictureBox::toWidget(std::span<const QRect> deviceRects, double ratio) const
@@ -201,7 +514,7 @@ void PictureBox::requestPaint()
         // In a step (no deadline then) the step's end decides; between steps
         // the next one does, when it comes within a refresh.
         const auto due = loop_->nextStepDue();
-        if (!due || *due - at <= interval) {
+        if (!due || *due - Clock::now() <= interval) {
             paceTimer_.stop();
             waitingForStep_ = true;
             return;
@@ -225,15 +538,10 @@ void PictureBox::paceTimerFired()
         paceTimer_.start(std::chrono::ceil<std::chrono::milliseconds>(rest));
         return;
     }
-    const auto due = loop_ ? loop_->nextStepDue() : std::nullopt;
-    if (due) {
-        // The loop may wake up to two milliseconds before its deadline.
-        const auto needed = lastPaintCost_ + lastPaintCost_ / 2 + std::chrono::milliseconds(2);
-        if (*due - at < needed) {
-            // The paint would delay the step: it comes right after it instead.
-            waitingForStep_ = true;
-            return;
-        }
+    if (!paintFitsBeforeNextStep()) {
+        // The paint would delay the step: it comes after one instead.
+        waitingForStep_ = true;
+        return;
     }
     // The wait is over and nothing else is pending: painting now saves the
     // event loop a pass.
@@ -242,41 +550,74 @@ void PictureBox::paceTimerFired()
 
 void PictureBox::loopStepped()
 {
-    if (!std::exchange(waitingForStep_, false))
+    if (!waitingForStep_)
         return;
     // A stopped loop may have stopped in the midst of a step's work, which is
     // not the time to paint: the paint is then asked for the usual way.
-    if (loop_->isRunning() && now() - lastPaint_ >= refreshInterval()) {
-        paintDue(When::Now);
+    const auto at = now();
+    if (!loop_->isRunning() || at - lastPaint_ < refreshInterval()) {
+        waitingForStep_ = false;
+        requestPaint();
         return;
     }
-    requestPaint();
+    if (!paintFitsBeforeNextStep()) {
+        if (!putOffSince_)
+            putOffSince_ = at;
+        // Past the limit, a step after which the screen's pixels can move is
+        // still worth a while longer: any other scales the whole box.
+        const auto waited = at - *putOffSince_;
+        if (waited < kLongestPutOff * refreshInterval()
+            || (!scrollMovesWhole() && waited < 2 * kLongestPutOff * refreshInterval()))
+            return; // a later step may leave room
+    }
+    waitingForStep_ = false;
+    paintDue(When::Now);
 }
 
 void PictureBox::paintDue(When when)
 {
-    drawOutdated();
-    const QRegion stale = staleRegion();
-    if (when == When::Now && isVisible()) {
-        repaint(stale);
+    if (when == When::NextPass && isVisible()) {
+        // Until the pass comes, changes and scrolls join in as marked tiles.
+        if (!std::exchange(paintQueued_, true))
+            QMetaObject::invokeMethod(this, [this] { paintQueued(); }, Qt::QueuedConnection);
         return;
     }
+    paintQueued_ = false;
+    drawOutdated();
+    applyScroll();
+    const QRegion stale = staleRegion();
+    if (when == When::Now && isVisible()) {
+        const std::size_t pixels = stalePixelsIfPaintedNow();
+        const auto start = now();
+        ownRepaint_ = true;
+        repaint(stale);
+        ownRepaint_ = false;
+        notePaintCost(now() - start, pixels);
+        return;
+    }
+    updateStale(stale);
+}
+
+void PictureBox::paintQueued()
+{
+    if (std::exchange(paintQueued_, false))
+        paintDue(When::Now);
+}
+
+void PictureBox::updateStale(const QRegion& stale)
+{
+    if (stale.isEmpty())
+        return;
     paintRequested_ = true;
     update(stale);
 }
 
 std::vector<QRect> PictureBox::staleRects() const
 {
-    std::vector<QRect> rects;
-    if (staleBounds_.isEmpty())
-        return rects;
-    const QRect device(QPoint(0, 0), deviceSize());
-    // The band the rows above ended in: where its rectangles start, how many.
-    std::size_t bandStart = 0;
-    std::size_t bandSize = 0;
+    std::vector<StaleBand> bands;
     for (int row = staleBounds_.top(); row <= staleBounds_.bottom(); ++row) {
-        const std::size_t rowStart = rects.size();
         const unsigned char* tiles = staleTiles_.data() + row * tileColumns_;
+        StaleBand band{row, row, {}};
         for (int column = staleBounds_.left(); column <= staleBounds_.right();) {
             if (!tiles[column]) {
                 ++column;
@@ -285,26 +626,24 @@ std::vector<QRect> PictureBox::staleRects() const
             const int start = column;
             while (column <= staleBounds_.right() && tiles[column])
                 ++column;
-            rects.push_back(QRect(start * kTile, row * kTile, (column - start) * kTile, kTile) & device);
+            band.runs.emplace_back(start, column - 1);
         }
-        const std::size_t rowSize = rects.size() - rowStart;
-        if (rowSize == 0)
+        if (band.runs.empty())
             continue;
-        const bool sameRunsAsBand = rowSize == bandSize && rects[bandStart].bottom() + 1 == rects[rowStart].top()
-                                    && std::equal(rects.begin() + std::ptrdiff_t(rowStart), rects.end(),
-                                                  rects.begin() + std::ptrdiff_t(bandStart),
-                                                  [](const QRect& a, const QRect& b) {
-                                                      return a.left() == b.left() && a.right() == b.right();
-                                                  });
-        if (sameRunsAsBand) {
-            for (std::size_t i = 0; i < rowSize; ++i)
-                rects[bandStart + i].setBottom(rects[rowStart + i].bottom());
-            rects.resize(rowStart);
-        } else {
-            bandStart = rowStart;
-            bandSize = rowSize;
-        }
+        // A row with the same runs as the rows right above it joins their band.
+        if (!bands.empty() && bands.back().bottom + 1 == row && bands.back().runs == band.runs)
+            bands.back().bottom = row;
+        else
+            bands.push_back(std::move(band));
     }
+    mergeToFewRects(bands, kMostRectsPerPaint);
+    std::vector<QRect> rects;
+    const QRect device(QPoint(0, 0), deviceSize());
+    for (const StaleBand& band : bands)
+        for (const auto& [left, right] : band.runs)
+            rects.push_back(QRect(left * kTile, band.top * kTile, (right - left + 1) * kTile,
+                                  (band.bottom - band.top + 1) * kTile)
+                            & device);
     return rects;
 }
 
@@ -348,7 +687,7 @@ bool PictureBox::ensureScaler()
         return false;
     if (!scaler_ || scaler_->device() != device || scaler_->source() != image_.size()) {
         scaler_.emplace(image_.size(), device);
-        markTiles(QRect(QPoint(0, 0), device), device);
+        markAllStale();
     }
     return true;
 }
@@ -372,6 +711,7 @@ void PictureBox::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     const QSize device = deviceSize();
+    pendingScroll_ = 0;
     markTiles(QRect(QPoint(0, 0), device), device);
 }
 
@@ -409,14 +749,6 @@ std::optional<DirectPixels> directPixels(QPainter& painter, double ratio)
                         image->rect().translated(-offset)};
 }
 
-bool onWholeDevicePixels(const QRect& rect, double ratio)
-{
-    for (const int edge : {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1})
-        if (edge * ratio != std::floor(edge * ratio))
-            return false;
-    return true;
-}
-
 } // namespace
 
 void PictureBox::paintEvent(QPaintEvent* event)
@@ -424,7 +756,12 @@ void PictureBox::paintEvent(QPaintEvent* event)
     const auto start = now();
     paintRequested_ = false;
     lastPaint_ = start;
+    putOffSince_.reset();
     const bool scalable = ensureScaler();
+    // A paint the box did not ask for, while the picture moved since the
+    // screen did: what it paints is right only unmoved, so all is scaled anew.
+    if (pendingScroll_ != 0)
+        markAllStale();
     QPainter painter(this);
     if (!scalable) {
         painter.fillRect(rect(), palette().window());
@@ -454,6 +791,13 @@ void PictureBox::paintEvent(QPaintEvent* event)
         clearPaintedTiles(event->region(), ratio);
     }
     lastPaintCost_ = now() - start;
+    if (!ownRepaint_ && scalable) {
+        std::size_t pixels = 0;
+        for (const QRect& rect : event->region())
+            pixels += std::size_t(toDevice(rect, devicePixelRatioF()).width())
+                      * std::size_t(toDevice(rect, devicePixelRatioF()).height());
+        notePaintCost(lastPaintCost_, pixels);
+    }
     emit painted(std::chrono::duration<double, std::milli>(lastPaintCost_).count());
     // A paint of another part of the box (an expose, a control hidden over
     // it) leaves the changes waiting elsewhere stale: they come next.

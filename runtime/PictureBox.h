@@ -46,13 +46,25 @@ public:
     void markChanged(std::span<const QRect> pictureRects);
     void markAllChanged();
 
+    // The whole picture moved `rows` down (up when negative), the way a road
+    // scrolls under a car. Draw the moved picture, tell the box, then mark
+    // what else changed where it now lies; the rows that came in at the edge
+    // the box marks itself. The paint moves the pixels already on screen
+    // instead of scaling them again whenever the scale moves them exactly
+    // (at a fractional scale, when the rows make whole device pixels), and
+    // scales only what came in and what changed.
+    void scrolled(int rows);
+
     // A game stepping faster than the screen refreshes may leave the drawing
     // to the box: the drawer draws the present state into the picture and
     // returns the rectangles it changed, and markOutdated() after a step says
     // the state moved on. The box runs the drawer once, just before the paint
     // that shows it, so states no paint would show are never drawn.
+    // The drawer may call scrolled() before returning its rectangles.
     void setDrawer(std::function<std::vector<QRect>(QImage&)> drawer);
-    void markOutdated();
+    // scrolledRows: how far the new state will have scrolled the picture,
+    // which tells the box what the paint showing it will cost.
+    void markOutdated(int scrolledRows = 0);
     // Draws the present state at once: one the game will change before any
     // paint could show it, yet wants shown.
     void drawNow();
@@ -81,8 +93,14 @@ public:
     // A paint then never needs a wake-up of its own nor delays a step, and
     // shows the newest state. A paint the timer still makes (the loop idle or
     // far from its next step) that would be running when the next step is
-    // due waits for that step. Steps stay on time; a paint is a step later at most.
+    // due waits for that step. A paint that would not be over before the next
+    // step either waits for a step leaving room (at a fractional scale, a step
+    // after which the road's scroll makes whole device pixels) or is skipped
+    // for that refresh; only after kLongestPutOff refreshes without one does
+    // it go ahead all the same (at a step moving whole device pixels, if one
+    // comes within as long again), since a still screen is worse than a late step.
     void yieldTo(const FrameLoop* loop);
+    static constexpr int kLongestPutOff = 4;
 
 signals:
     // A paint has finished; it took the given time (benchmarks count and time paints).
@@ -106,6 +124,9 @@ private:
     // event loop's next pass, so that changes made until then join in.
     enum class When { Now, NextPass };
     void paintDue(When when);
+    void paintQueued();
+    // Asks Qt for a paint of the stale region, with its next update of the window.
+    void updateStale(const QRegion& stale);
     void paceTimerFired();
     void loopStepped();
     QSize deviceSize() const;
@@ -121,6 +142,28 @@ private:
     // Marks the tiles the picture rectangles reach; the device rectangles they are.
     std::vector<QRect> markTilesOf(std::span<const QRect> pictureRects);
     void drawOutdated();
+    void runDrawer();
+    // Asks for the paint that shows changes just marked (as device rectangles).
+    void changesMarked(const std::vector<QRect>& deviceRects);
+    void markAllStale();
+    void markRowsStale(int deviceTop, int deviceBottom);
+    // The device rows a scroll of the picture by sourceRows makes; whole
+    // tells whether they are a whole number.
+    int deviceShift(int sourceRows, bool& whole) const;
+    // Moves the stale tiles with the picture's content.
+    void shiftStaleTiles(int sourceRows);
+    // Moves the screen's pixels by the pending scroll where they move exactly
+    // and marks the rest stale; everything, when they cannot move.
+    void applyScroll();
+    // The widest band of whole rows of the box no other widget lies over: the
+    // part whose pixels the window can move without a repaint.
+    QRect scrollBand() const;
+    // Whether the screen's pixels could move with the picture's scroll now.
+    bool scrollMovesWhole() const;
+    std::size_t stalePixelsIfPaintedNow() const;
+    void notePaintCost(Clock::duration cost, std::size_t pixels);
+    // Whether the paint due now would be over before the loop's next step.
+    bool paintFitsBeforeNextStep() const;
     // The stale tiles as rectangles of device pixels, in the y-x banded order
     // a region keeps: the runs of each row of tiles, a row with the same runs
     // as the rows right above it joining their band.
@@ -139,6 +182,22 @@ private:
     int tileColumns_ = 0;
     int tileRows_ = 0;
     QRect staleBounds_; // in tiles
+    // Picture rows the picture moved since the screen last moved with it.
+    int pendingScroll_ = 0;
+    // Rows an outdated state will scroll the picture once drawn.
+    int expectedScroll_ = 0;
+    // The drawer runs: its changes are marked, the paint it serves follows.
+    bool drawing_ = false;
+    // A paint waits for the event loop's next pass.
+    bool paintQueued_ = false;
+    // paintDue() times its own repaint, the flush to the screen included.
+    bool ownRepaint_ = false;
+    // A paint costs about an overhead plus a time per device pixel. Both rise
+    // at once with a dearer paint and fall back slowly, so that a paint is
+    // rather put off once too often than made to delay a step.
+    double paintOverheadNs_ = 300e3;
+    double paintNsPerPixel_ = 2.0;
+    std::optional<std::chrono::steady_clock::time_point> putOffSince_;
     QTimer paceTimer_;
     bool paintRequested_ = false;
     Clock::time_point lastPaint_{};

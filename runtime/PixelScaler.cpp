@@ -71,6 +71,28 @@ QRect PixelScaler::deviceRectOf(const QRect& sourceRect) const
     return QRect(left, top, right - left, bottom - top);
 }
 
+std::pair<int, int> PixelScaler::sourceRowsOf(int deviceTop, int deviceBottom) const
+{
+    const int last = int(rows_.size()) - 1;
+    if (last < 0)
+        return {0, -1};
+    const Tap& top = rows_[std::size_t(std::clamp(deviceTop, 0, last))];
+    const Tap& bottom = rows_[std::size_t(std::clamp(deviceBottom, 0, last))];
+    return {std::min(top.first, top.second), std::max(bottom.first, bottom.second)};
+}
+
+bool PixelScaler::rowKeptByScroll(int row, int deviceRows, int sourceRows) const
+{
+    const int from = row - deviceRows;
+    if (row < 0 || from < 0 || row >= int(rows_.size()) || from >= int(rows_.size()))
+        return false;
+    const Tap& now = rows_[std::size_t(row)];
+    const Tap& before = rows_[std::size_t(from)];
+    if (now.first != before.first + sourceRows || now.weight != before.weight)
+        return false;
+    return now.weight == 0 || now.second == before.second + sourceRows;
+}
+
 void PixelScaler::scale(const QImage& source, const QRect& deviceRect, QRgb* to, qsizetype stride) const
 {
     const QRect area = deviceRect & QRect(QPoint(0, 0), device_);

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QRect>
 
+#include <utility>
 #include <vector>
 
 namespace vandrel {
@@ -30,6 +31,12 @@ public:
     void scale(const QImage& source, const QRect& deviceRect, QRgb* to, qsizetype stride) const;
     // The device pixels whose value depends on the given source pixels.
     QRect deviceRectOf(const QRect& sourceRect) const;
+    // The source rows device rows top to bottom read (both included).
+    std::pair<int, int> sourceRowsOf(int deviceTop, int deviceBottom) const;
+    // Whether device row `row` of a picture moved sourceRows down reads the
+    // same as device row `row - deviceRows` did before: then a scroll of the
+    // device pixels by deviceRows leaves that row exact.
+    bool rowKeptByScroll(int row, int deviceRows, int sourceRows) const;
 
 private:
     // Where one device column (or row) takes its colour: from first, or

@@ -4,7 +4,9 @@
 
 #include <QPainter>
 
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace vandrel::driving {
 
@@ -93,54 +95,77 @@ void RoadPainter::copyRows(QImage& view, const QRect& screenRect, const DrivingS
     }
 }
 
-QRegion RoadPainter::drawChanges(QImage& view, const DrivingState& state)
+RoadPainter::ViewChanges RoadPainter::drawChanges(QImage& view, const DrivingState& state)
 {
     // Rows are copied from the segments as they lie in memory.
     Q_ASSERT(view.format() == segSurface_[0].format() && view.width() == kScreenWidth);
-    QRegion changed;
+    const auto visible = [](int top) { return top < kScreenHeight && top + kSegmentHeight > 0; };
+    QRegion marks;
+    std::optional<int> moved; // how far the segments kept from the last drawing moved
     bool wholeView = !shown_.valid;
+    std::array<bool, 2> fresh{};
     for (std::size_t s = 0; s < 2; ++s) {
         const Segment& segment = state.segments[s];
-        if (segment.generation != shown_.generation[s]) {
+        fresh[s] = segment.generation != shown_.generation[s];
+        if (fresh[s]) {
             drawSegment(segment, segSurface_[s]);
             shown_.generation[s] = segment.generation;
             shown_.art[s] = segment.art.size();
-            wholeView = true;
-        } else if (segment.art.size() > shown_.art[s]) {
-            // Marks over hit obstacles: drawn onto the segment where they lie.
-            QPainter painter(&segSurface_[s]);
-            for (std::size_t k = shown_.art[s]; k < segment.art.size(); ++k) {
-                const PlacedArt& art = segment.art[k];
-                drawArt(painter, art);
-                changed += QRect(art.x, art.y + segment.top, kCell, kCell);
+            wholeView = wholeView || visible(shown_.top[s]);
+        } else {
+            if (segment.art.size() > shown_.art[s]) {
+                // Marks over hit obstacles: drawn onto the segment where they lie.
+                QPainter painter(&segSurface_[s]);
+                for (std::size_t k = shown_.art[s]; k < segment.art.size(); ++k) {
+                    const PlacedArt& art = segment.art[k];
+                    drawArt(painter, art);
+                    marks += QRect(art.x, art.y + segment.top, kCell, kCell);
+                }
+                shown_.art[s] = segment.art.size();
             }
-            shown_.art[s] = segment.art.size();
+            const int by = segment.top - shown_.top[s];
+            wholeView = wholeView || (moved && *moved != by);
+            moved = by;
         }
-        if (segment.top != shown_.top[s])
-            wholeView = true;
-        shown_.top[s] = segment.top;
     }
+    const int scrolled = moved.value_or(0);
+    wholeView = wholeView || !moved || std::abs(scrolled) >= kScreenHeight;
+    // A segment drawn afresh may show only in the rows the scroll brought in.
+    for (std::size_t s = 0; s < 2; ++s) {
+        const int top = state.segments[s].top;
+        if (fresh[s] && visible(top) && (top > 0 || top + kSegmentHeight > scrolled))
+            wholeView = true;
+        shown_.top[s] = top;
+    }
+
+    ViewChanges changes;
     const QRect car(state.CarX, kCarTop, kCell, kCell);
     if (wholeView) {
-        changed = view.rect();
-    } else if (state.CarX != shown_.carX || state.CarFrame != shown_.carFrame) {
-        changed += QRect(shown_.carX, kCarTop, kCell, kCell);
-        changed += car;
+        changes.changed = view.rect();
+    } else {
+        changes.scrolledRows = scrolled;
+        changes.changed = marks;
+        if (scrolled != 0 || state.CarX != shown_.carX || state.CarFrame != shown_.carFrame) {
+            changes.changed += QRect(shown_.carX, kCarTop + scrolled, kCell, kCell);
+            changes.changed += car;
+        }
+        changes.changed &= view.rect();
     }
-    changed &= view.rect();
-    if (changed.isEmpty())
-        return changed;
-    for (const QRect& rect : changed)
+    // A scrolled view is copied whole: its rows are in the segments already.
+    const QRegion redraw = changes.scrolledRows != 0 ? QRegion(view.rect()) : changes.changed;
+    if (redraw.isEmpty())
+        return changes;
+    for (const QRect& rect : redraw)
         copyRows(view, rect, state);
-    if (changed.intersects(car)) {
+    if (redraw.intersects(car)) {
         QPainter painter(&view);
-        painter.setClipRegion(changed);
+        painter.setClipRegion(redraw);
         painter.drawImage(car.topLeft(), autic_[std::size_t(state.CarFrame)]);
     }
     shown_.carX = state.CarX;
     shown_.carFrame = state.CarFrame;
     shown_.valid = true;
-    return changed;
+    return changes;
 }
 
 } // namespace vandrel::driving

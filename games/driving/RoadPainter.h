@@ -17,18 +17,27 @@ namespace vandrel::driving {
 //
 // drawChanges() keeps a draw state (which generation of each segment its
 // surface holds, how much of its art, where the segments stood and where the
-// car was drawn) and draws into the view only what differs: everything when
-// the road scrolled or a visible segment was drawn afresh, otherwise the marks
-// added over hit obstacles and the old and new places of the car.
+// car was drawn) and tells what differs from the view last drawn: how far the
+// road scrolled (the view's rows all moved down that far), and beside that the
+// marks added over hit obstacles and the old and new places of the car. A
+// segment is drawn afresh only while it lies above the view, so its rows come
+// in with the scroll.
 class RoadPainter {
 public:
     // Loads the pictures from the program's resources.
     RoadPainter();
 
+    struct ViewChanges {
+        // The old view's rows moved down this far (0: nothing moved) ...
+        int scrolledRows = 0;
+        // ... and where they lie now, these pixels changed besides the rows
+        // that came in at the top.
+        QRegion changed;
+    };
     // Brings view (800 x 600, 32-bit) from the state it was last drawn in to
-    // the game's state; returns the pixels it changed. The first call, and the
-    // first after forget(), draws the whole view.
-    QRegion drawChanges(QImage& view, const DrivingState& state);
+    // the game's state. The first call, and the first after forget(), draws
+    // the whole view and reports it all changed.
+    ViewChanges drawChanges(QImage& view, const DrivingState& state);
     void forget() { shown_.valid = false; }
 
     const QImage& segmentSurface(int s) const { return segSurface_[std::size_t(s)]; }

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <array>
+
 namespace vandrel::driving {
 
 namespace {
@@ -238,6 +240,7 @@ void frmDriving::onLoad()
     picGameOver_->findChild<QLabel*>(QStringLiteral("imgBunny"))
         ->setPixmap(QPixmap::fromImage(painter_->bunnyPicture()));
     picDisplay_->setImage(MakeSurface(kScreenWidth, kScreenHeight));
+    picDisplay_->setDrawer([this](QImage& view) { return drawView(view); });
     newGame();
     cmdStart_->setFocus();
 }
@@ -248,7 +251,11 @@ void frmDriving::onClosing()
     loop_.stop();
 }
 
-const QImage& frmDriving::roadView() const { return picDisplay_->image(); }
+const QImage& frmDriving::roadView()
+{
+    picDisplay_->drawNow();
+    return picDisplay_->image();
+}
 
 void frmDriving::newGame()
 {
@@ -266,7 +273,7 @@ void frmDriving::showNewGame()
                           .replace(QLatin1Char('\r'), QLatin1Char('\n')));
     readSpeedSetting();
     painter_->forget();
-    drawFrame();
+    picDisplay_->drawNow();
     picStatus_->show();
     records_->dismiss();
     records_->showBest(skill());
@@ -353,15 +360,21 @@ void frmDriving::step()
 {
     if (closing_)
         return;
-    if (game_.frame())
-        drawFrame();
+    const DrivingState& state = game_.state();
+    const std::array<int, 2> tops{state.segments[0].top, state.segments[1].top};
+    const unsigned generation = state.segments[0].generation;
+    if (game_.frame()) {
+        // How far the road moved, told by a segment not drawn afresh meanwhile.
+        const int s = state.segments[0].generation == generation ? 0 : 1;
+        picDisplay_->markOutdated(state.segments[std::size_t(s)].top - tops[std::size_t(s)]);
+    }
     showPhase();
 }
 
 void frmDriving::handleKey(int key)
 {
     if (game_.handleKey(key))
-        drawFrame();
+        picDisplay_->markOutdated();
     showPhase();
 }
 
@@ -371,6 +384,11 @@ void frmDriving::pauseIfPlaying()
         pauseKeyDown();
 }
 
-void frmDriving::drawFrame() { picDisplay_->markChanged(painter_->drawChanges(picDisplay_->picture(), game_.state())); }
+std::vector<QRect> frmDriving::drawView(QImage& view)
+{
+    const RoadPainter::ViewChanges changes = painter_->drawChanges(view, game_.state());
+    picDisplay_->scrolled(changes.scrolledRows);
+    return {changes.changed.begin(), changes.changed.end()};
+}
 
 } // namespace vandrel::driving

@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -38,8 +39,8 @@ public:
 
     DrivingGame& game() { return game_; }
     FrameLoop& frameLoop() { return loop_; }
-    // The road view as presented now.
-    const QImage& roadView() const;
+    // The road view of the game's present state (drawn first if the box has not yet).
+    const QImage& roadView();
     // The road surface of segment s as drawn so far.
     const QImage& segmentSurface(int s) const { return painter_->segmentSurface(s); }
     RecordPanel* records() const { return records_; }
@@ -74,8 +75,9 @@ private:
     void showPhase();
     void showFinalScores();
 
-    // Brings the segment surfaces up to date and presents what changed.
-    void drawFrame();
+    // The road view is drawn by its box, once per paint: the states between
+    // two paints (a step every 3 ms in gear 4) are never drawn.
+    std::vector<QRect> drawView(QImage& view);
 
     ClockSeededRandom random_;
     DrivingGame game_;

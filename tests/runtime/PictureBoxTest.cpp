@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -30,16 +31,16 @@ QImage noisePicture(QSize size, quint32 seed)
     return picture;
 }
 
-// A stage with one picture box on it, shown, at the given scale.
+// A stage the picture's size with one picture box on it, shown, at the given scale.
 struct ShownBox {
-    Stage stage{QSize(64, 48)};
+    Stage stage;
     PictureBox* box = new PictureBox(&stage);
     QList<QRegion> paints;
 
-    explicit ShownBox(double scale, QImage picture)
+    explicit ShownBox(double scale, QImage picture) : stage(picture.size())
     {
         box->setImage(picture);
-        stage.place(box, QRect(0, 0, 64, 48));
+        stage.place(box, QRect(QPoint(0, 0), picture.size()));
         stage.setScale(scale);
         stage.show();
         QObject::connect(box, &PictureBox::painted, box, [] {});
@@ -473,6 +474,184 @@ TEST(PictureBox, APartialPaintNeverDropsAChangeWaitingElsewhere)
         QCoreApplication::processEvents();
         clock.at += kRefresh;
         shownBox.settle();
+        EXPECT_EQ(shown(box), shown(ShownBox(scale, box->image().copy()).box)) << scale;
+    }
+}
+
+namespace {
+
+// The picture moved down by rows, fresh noise coming in at the top.
+void scrollPicture(PictureBox* box, int rows, quint32 seed)
+{
+    QImage& picture = box->picture();
+    const QImage before = picture.copy();
+    QPainter painter(&picture);
+    painter.drawImage(0, rows, before);
+    painter.drawImage(0, 0, noisePicture(QSize(picture.width(), rows), seed));
+}
+
+qint64 areaOf(const QRegion& region)
+{
+    qint64 area = 0;
+    for (const QRect& rect : region)
+        area += qint64(rect.width()) * rect.height();
+    return area;
+}
+
+} // namespace
+
+// A scrolled picture moves the pixels on screen instead of scaling them
+// again, wherever the move is exact: always at a whole scale, at a fractional
+// one when the rows make whole device pixels. Scrolls of every length, two
+// before one paint, changes before and after a scroll, and a widget lying over
+// the box's top must all leave on screen what scaling the final picture shows.
+class PictureBoxScrolls : public testing::TestWithParam<double> {};
+
+TEST_P(PictureBoxScrolls, TheScreenMovesWithThePictureAndShowsWhatAWholeRepaintShows)
+{
+    const double scale = GetParam();
+    ShownBox shownBox(scale, noisePicture(QSize(256, 192), 20));
+    PictureBox* box = shownBox.box;
+    auto* cover = new QWidget(&shownBox.stage);
+    cover->setAutoFillBackground(true);
+    shownBox.stage.place(cover, QRect(0, 0, 120, 5));
+    cover->show();
+    shownBox.settle();
+    shownBox.paints.clear();
+    const int scrolls[] = {2, 1, 4, 2, 3, 2, 6, 2};
+    for (int i = 0; i < int(std::size(scrolls)); ++i) {
+        const QRect before(40 + i * 20, 80, 6, 6);
+        QPainter(&box->picture()).fillRect(before, QColor::fromRgb(quint32(i * 0x2f1e3d)));
+        box->markChanged(before);
+        scrollPicture(box, scrolls[i], 30 + quint32(i));
+        box->scrolled(scrolls[i]);
+        if (i % 3 == 1) { // a second scroll joins the first before the paint
+            scrollPicture(box, 2, 60 + quint32(i));
+            box->scrolled(2);
+        }
+        const QRect after(160 - i * 12, 120, 5, 7);
+        QPainter(&box->picture()).fillRect(after, QColor::fromRgb(quint32(i * 0x5a3c1b)));
+        box->markChanged(after);
+        shownBox.settle();
+    }
+    cover->hide();
+    shownBox.settle();
+    EXPECT_EQ(shown(box), shown(ShownBox(scale, box->image().copy()).box));
+    // At a whole scale every paint but the last (the cover's place) scaled
+    // far less than the box: the moved pixels stayed.
+    if (scale == std::floor(scale)) {
+        const qint64 whole = qint64(box->width()) * box->height();
+        ASSERT_GE(shownBox.paints.size(), qsizetype(std::size(scrolls)));
+        for (qsizetype i = 0; i + 1 < shownBox.paints.size(); ++i)
+            EXPECT_LT(areaOf(shownBox.paints[i]), whole / 2) << "paint " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, PictureBoxScrolls, testing::Values(1.0, 2.0, 1.5, 2.25));
+
+// A paint that would still run when the loop's next step is due is not made
+// in that step's wake-up: it waits for a step leaving room, for
+// kLongestPutOff refreshes at most. What a paint costs the box learns from
+// its clock, which the test moves on inside each paint.
+TEST(PictureBox, APaintThatWouldOverrunTheNextStepIsNotMadeInThatStepsWakeUp)
+{
+    ShownBox shownBox(1.0, noisePicture(QSize(64, 48), 21));
+    PictureBox* box = shownBox.box;
+    ManualClock clock;
+    clock.attach(box);
+    struct CostlyPaints : QObject {
+        ManualClock* clock = nullptr;
+        std::chrono::milliseconds cost{0};
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                clock->at += cost;
+            return false;
+        }
+    } costly;
+    costly.clock = &clock;
+    box->installEventFilter(&costly);
+
+    vandrel::FrameLoop loop;
+    box->yieldTo(&loop);
+    bool stepJustEnded = false;
+    int paintsInSteps = 0;
+    int paintsBetweenSteps = 0;
+    QObject::connect(box, &PictureBox::painted, box, [&] { ++(stepJustEnded ? paintsInSteps : paintsBetweenSteps); });
+    int steps = 0;
+    // 20 ms steps by the loop's clock; 5 ms each by the box's, so that a
+    // refresh (16 ms) is over every fourth step and a paint is due.
+    loop.start(20, 1, [&](int) {
+        stepJustEnded = true;
+        QMetaObject::invokeMethod(box, [&] { stepJustEnded = false; }, Qt::QueuedConnection);
+        clock.at += std::chrono::milliseconds(5);
+        QPainter(&box->picture()).fillRect(QRect(steps % 60, 10, 4, 4), QColor::fromRgb(quint32(steps * 977)));
+        box->markChanged(QRect(steps % 60, 10, 4, 4));
+        ++steps;
+    });
+    const auto stepsPass = [&](int count) {
+        const int until = steps + count;
+        return QTest::qWaitFor([&] { return steps >= until; }, 60000);
+    };
+
+    // Cheap paints fit between two steps: they ride on the steps.
+    ASSERT_TRUE(stepsPass(12));
+    EXPECT_GE(paintsInSteps, 2);
+    // One paint of 50 ms: no later one fits before a step 20 ms away.
+    costly.cost = std::chrono::milliseconds(50);
+    const int cheapPaints = paintsInSteps;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paintsInSteps > cheapPaints; }, 60000));
+    const int paintsBefore = paintsInSteps + paintsBetweenSteps;
+    // Twelve steps make 60 ms by the box's clock: three refreshes, each
+    // with a paint due, none made.
+    ASSERT_TRUE(stepsPass(12));
+    EXPECT_EQ(paintsInSteps + paintsBetweenSteps, paintsBefore);
+    // Past kLongestPutOff refreshes the paint is made all the same.
+    ASSERT_TRUE(stepsPass(8));
+    EXPECT_GT(paintsInSteps, paintsBefore);
+    EXPECT_EQ(paintsBetweenSteps, 0);
+    loop.stop();
+    box->removeEventFilter(&costly);
+    clock.at += kRefresh;
+    shownBox.settle();
+    EXPECT_EQ(shown(box), shown(ShownBox(1.0, box->image().copy()).box));
+}
+
+// Each rectangle of a paint is a request to the display server of its own:
+// many scattered changes reach it as a handful of rectangles, yet not as
+// one box over everything, and the screen shows all of them.
+TEST(PictureBox, ScatteredChangesArePaintedAsAFewRectanglesNotMuchLargerThanThey)
+{
+    for (const double scale : {1.0, 2.0, 1.5}) {
+        ShownBox shownBox(scale, noisePicture(QSize(256, 192), 22));
+        shownBox.paints.clear();
+        PictureBox* box = shownBox.box;
+        QRandomGenerator random(23);
+        std::vector<QRect> places;
+        QPainter painter(&box->picture());
+        for (int i = 0; i < 60; ++i) {
+            places.emplace_back(random.bounded(250), random.bounded(186), 4, 4);
+            painter.fillRect(places.back(), QColor::fromRgb(random.generate()));
+        }
+        painter.end();
+        box->markChanged(std::span<const QRect>(places));
+        // The tiles the changes touch: what a paint of exactly them would cover.
+        QRegion tiles;
+        for (const QRect& place : places) {
+            // One more device pixel around: a fractional scale's smoothing.
+            const QRect device = QRect(QPointF(place.left() * scale, place.top() * scale).toPoint(),
+                                       QSizeF(place.width() * scale, place.height() * scale).toSize())
+                                     .adjusted(-1, -1, 1, 1);
+            tiles += QRect(QPoint(device.left() / 16 * 16, device.top() / 16 * 16),
+                           QPoint(device.right() / 16 * 16 + 15, device.bottom() / 16 * 16 + 15));
+        }
+        // All in one paint: the first change after a quiet while paints with the next pass.
+        shownBox.settle();
+        ASSERT_EQ(shownBox.paints.size(), 1) << scale;
+        const QRegion painted = shownBox.paints.front();
+        EXPECT_LE(painted.rectCount(), 16) << scale;
+        EXPECT_GT(painted.rectCount(), 1) << scale;
+        EXPECT_LE(areaOf(painted), 3 * areaOf(tiles)) << scale;
         EXPECT_EQ(shown(box), shown(ShownBox(scale, box->image().copy()).box)) << scale;
     }
 }

@@ -20,6 +20,16 @@ bool changedOnlyIn(const QImage& before, const QImage& after, const QRegion& reg
     return patched == after;
 }
 
+// The view with its rows moved down, the rows left at the top as they were.
+QImage movedDown(const QImage& view, int rows)
+{
+    QImage moved = view.copy();
+    QPainter painter(&moved);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, rows, view);
+    return moved;
+}
+
 class RoadPainterTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -45,25 +55,34 @@ protected:
 TEST_F(RoadPainterTest, FirstDrawingShowsTheSegmentsRowsAndTheCar)
 {
     game.frame(); // segment 1 generated above the screen
-    EXPECT_EQ(painter.drawChanges(view, game.state()), QRegion(view.rect()));
+    const RoadPainter::ViewChanges first = painter.drawChanges(view, game.state());
+    EXPECT_EQ(first.changed, QRegion(view.rect()));
+    EXPECT_EQ(first.scrolledRows, 0);
     // Segment 0's rows 0 .. 599 fill the view; the car is on top in lane 13.
     QImage expected = painter.segmentSurface(0).copy(0, 0, kScreenWidth, kScreenHeight);
     QPainter(&expected).drawImage(384, 544, painter.carPicture(kCarStraight));
     EXPECT_EQ(view, expected);
     // Nothing changed: nothing is drawn.
-    EXPECT_TRUE(painter.drawChanges(view, game.state()).isEmpty());
+    const RoadPainter::ViewChanges none = painter.drawChanges(view, game.state());
+    EXPECT_TRUE(none.changed.isEmpty());
+    EXPECT_EQ(none.scrolledRows, 0);
 }
 
+// While the road scrolls, a drawing reports the rows moved and, beside the
+// rows that came in, only the car's places: a segment drawn afresh above the
+// view comes in with the scroll.
 TEST_F(RoadPainterTest, ChangesDrawnStepByStepEqualAFullDrawingAndStayInsideTheirRegion)
 {
     DrivingState& st = game.editState();
-    int wholeViews = 0;
+    int scrolledViews = 0;
     int partial = 0;
+    painter.drawChanges(view, game.state());
     for (int frame = 0; frame < 1000; ++frame) {
         // Gear 4 past a segment generation, then neutral with the car weaving from lane to lane.
         if (frame < 700) {
             st.CarSpeed = 16;
-            st.CarX = columnX(st.RoadCol[std::size_t(st.CarRow)] + 3); // a lane on the road
+            // A lane on the road, another every 30 frames (a frame whose pixels are compared).
+            st.CarX = columnX(st.RoadCol[std::size_t(st.CarRow)] + 2 + (frame / 30) % 3);
         } else if (frame == 700) {
             st.CarSpeed = kNeutral;
         }
@@ -75,22 +94,33 @@ TEST_F(RoadPainterTest, ChangesDrawnStepByStepEqualAFullDrawingAndStayInsideThei
         if (!game.frame())
             continue;
         const bool scrolling = frame < 700;
-        const QImage before = scrolling ? QImage() : view.copy();
-        const QRegion changed = painter.drawChanges(view, game.state());
+        // Comparing pixels costs: one scrolled frame in three has its pixels compared.
+        const bool compared = !scrolling || frame % 3 == 0;
+        const QImage before = compared ? view.copy() : QImage();
+        const RoadPainter::ViewChanges changes = painter.drawChanges(view, game.state());
         if (scrolling) {
-            // The road moved: the whole view is drawn anew.
-            ASSERT_EQ(changed, QRegion(view.rect())) << "frame " << frame;
-            ++wholeViews;
+            ASSERT_EQ(changes.scrolledRows, 1) << "frame " << frame;
+            if (compared) {
+                ASSERT_TRUE(changedOnlyIn(movedDown(before, 1), view, changes.changed + QRect(0, 0, kScreenWidth, 1)))
+                    << "frame " << frame;
+            }
+            // The car's two places (the road scrolled under it) and a mark at most.
+            int area = 0;
+            for (const QRect& rect : changes.changed)
+                area += rect.width() * rect.height();
+            ASSERT_LE(area, 3 * kCell * kCell) << "frame " << frame;
+            ++scrolledViews;
         } else {
-            ASSERT_TRUE(changedOnlyIn(before, view, changed)) << "frame " << frame;
-            if (!changed.isEmpty() && changed != QRegion(view.rect()))
+            ASSERT_EQ(changes.scrolledRows, 0) << "frame " << frame;
+            ASSERT_TRUE(changedOnlyIn(before, view, changes.changed)) << "frame " << frame;
+            if (!changes.changed.isEmpty() && changes.changed != QRegion(view.rect()))
                 ++partial;
         }
         if (frame % (scrolling ? 25 : 10) == 0) {
             ASSERT_EQ(view, fullView()) << "frame " << frame;
         }
     }
-    EXPECT_EQ(wholeViews, 700); // scrolling redraws the view
+    EXPECT_EQ(scrolledViews, 700); // a segment generated on the way included
     EXPECT_GT(partial, 20);     // steering and marks in neutral only their places
     EXPECT_GE(game.state().MoneyCount, 5);
 }

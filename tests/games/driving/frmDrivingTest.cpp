@@ -4,6 +4,7 @@
 #include "LauncherSettings.h"
 #include "PictureBox.h"
 #include "ScreenShows.h"
+#include "Stage.h"
 #include "Surfaces.h"
 #include "StepsPass.h"
 #include "RecordChecks.h"
@@ -11,6 +12,7 @@
 #include "frmDriving.h"
 
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -19,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace vandrel;
 using namespace vandrel::driving;
@@ -102,8 +106,9 @@ protected:
     }
 
     // The road view as a full redraw would show it: both segments' visible rows, then the car.
-    QImage fullRedraw() const
+    QImage fullRedraw()
     {
+        window->roadView(); // the segments drawn up to the game's state
         QImage view = MakeSurface(kScreenWidth, kScreenHeight);
         QPainter painter(&view);
         for (int s = 0; s < 2; ++s)
@@ -113,7 +118,7 @@ protected:
         painter.drawImage(QPoint(st.CarX, kCarTop), car, QRect(kCell * st.CarFrame, 0, kCell, kCell));
         return view;
     }
-    QImage shown() const { return window->roadView().convertToFormat(QImage::Format_RGB32); }
+    QImage shown() { return window->roadView().convertToFormat(QImage::Format_RGB32); }
 
     QTemporaryDir dir;
     QString settingsFile;
@@ -434,3 +439,60 @@ TEST_F(DrivingWindow, OKPressedThroughAccessibilityLeavesNoStaleRoadOnScreen)
     newRoadWaits.release();
     EXPECT_TRUE(screenComesToShowPicture(view));
 }
+
+// The road scrolls under the car: a paint moves the pixels already on screen
+// and scales only the rows that came in, the car's places and the rows under
+// the status line. After a drive in top gear, stopped at once, the screen
+// shows the road view scaled, pixel for pixel, at whole and fractional
+// scales; and paints on the way scaled a small part of the view.
+class DrivingPresentation : public DrivingWindow, public ::testing::WithParamInterface<double> {};
+
+TEST_P(DrivingPresentation, TheScrolledScreenEqualsTheRoadViewScaled)
+{
+    const double scale = GetParam();
+    open();
+    // A window lays its stage out one to one: the scale is set once the size has settled.
+    window->setFixedSize(QSize(kScreenWidth, kScreenHeight) * scale);
+    QCoreApplication::processEvents();
+    window->stage()->setScale(scale);
+    auto* view = child<PictureBox>("picDisplay");
+    ASSERT_TRUE(view);
+    struct PaintedAreas : QObject {
+        std::vector<qint64> areas;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                qint64 area = 0;
+                for (const QRect& rect : static_cast<QPaintEvent*>(event)->region())
+                    area += qint64(rect.width()) * rect.height();
+                areas.push_back(area);
+            }
+            return false;
+        }
+    } painted;
+    // Keeps the car undamaged in a lane of the road, as it winds.
+    QObject::connect(&window->frameLoop(), &FrameLoop::frameStarted, window, [&] {
+        DrivingState& st = window->game().editState();
+        st.Damage = 0;
+        st.CarX = columnX(st.RoadCol[std::size_t(st.CarRow)] + 3);
+    });
+    click(start);
+    for (int gear = 0; gear < 3; ++gear)
+        press(Qt::Key_W);
+    ASSERT_EQ(window->game().state().CarSpeed, 16);
+    view->installEventFilter(&painted);
+    ASSERT_TRUE(waitFor([&] { return window->game().state().segments[0].top >= 240; }, 60000));
+    view->removeEventFilter(&painted);
+    window->frameLoop().stop();
+
+    EXPECT_EQ(shown(), fullRedraw());
+    EXPECT_TRUE(screenComesToShowPicture(view));
+    const qint64 whole = qint64(view->width()) * view->height();
+    const auto small = std::count_if(painted.areas.begin(), painted.areas.end(),
+                                     [&](qint64 area) { return area < whole / 4; });
+    // Scaling the whole view was the only way before; a loaded machine may
+    // still put a paint off until it has to scale everything, now and then.
+    EXPECT_GE(small, 3) << painted.areas.size() << " paints";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, DrivingPresentation, testing::Values(1.0, 2.0, 1.5));
