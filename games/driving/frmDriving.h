@@ -32,7 +32,10 @@ class frmDriving : public GameWindow {
     Q_OBJECT
 public:
     // The settings store holds the game speed; the user's own store unless one is given.
-    explicit frmDriving(std::unique_ptr<LauncherSettings> settings = nullptr, QWidget* parent = nullptr);
+    // random: the source of chance, the window's own one (seeded from the clock
+    // at each new game) when null.
+    explicit frmDriving(std::unique_ptr<LauncherSettings> settings = nullptr, Random* random = nullptr,
+                        QWidget* parent = nullptr);
     ~frmDriving() override;
 
     DrivingGame& game() { return game_; }
@@ -75,7 +78,8 @@ private:
     // Brings the segment surfaces up to date and presents what changed.
     void drawFrame();
 
-    ClockSeededRandom random_;
+    ClockSeededRandom ownRandom_;
+    bool ownDice_;
     DrivingGame game_;
     FrameLoop loop_;
     std::unique_ptr<LauncherSettings> settings_;
