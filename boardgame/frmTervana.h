@@ -43,6 +43,7 @@ public:
     WidgetBoardView& view() { return view_; }
     const QImage& boardPicture() const { return painter_.boardPicture(); }
     bool moveRunning() const { return moveLoop_.isRunning(); }
+    const FrameLoop& moveLoop() const { return moveLoop_; }
 
     // Shows or hides the turn area's controls (hidden while the set-up dialog is up).
     void ShowPlayControls(bool visible);
