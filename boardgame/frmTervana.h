@@ -48,6 +48,7 @@ public:
     WidgetBoardView& view() { return view_; }
     const QImage& boardPicture() const { return painter_.boardPicture(); }
     bool moveRunning() const { return moveLoop_.isRunning(); }
+    const FrameLoop& moveLoop() const { return moveLoop_; }
     ComputerTurns& computers() { return *computers_; }
 
     // How long the computer's seats take over each action, so people can follow.

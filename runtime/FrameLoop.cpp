@@ -13,11 +13,25 @@
 #include <cstdint>
 #include <thread>
 #include <type_traits>
+#include <vector>
 
 namespace vandrel {
 
+namespace {
+
+SteppedClock* steppedClock = nullptr;
+// Every loop alive, oldest first: the stepped clock picks the next due step among them.
+std::vector<FrameLoop*>& liveLoops()
+{
+    static std::vector<FrameLoop*> loops;
+    return loops;
+}
+
+} // namespace
+
 FrameLoop::FrameLoop(QObject* parent) : QObject(parent)
 {
+    liveLoops().push_back(this);
     // steady_clock reads CLOCK_MONOTONIC, so its deadlines arm the timerfd as they are.
     static_assert(std::is_same_v<Clock::duration, std::chrono::nanoseconds>);
     deadlineFd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
@@ -38,11 +52,14 @@ FrameLoop::FrameLoop(QObject* parent) : QObject(parent)
 
 FrameLoop::~FrameLoop()
 {
+    std::erase(liveLoops(), this);
     if (deadlineFd_ >= 0) {
         delete deadlineWake_;
         close(deadlineFd_);
     }
 }
+
+FrameLoop::Clock::time_point FrameLoop::now() { return steppedClock ? steppedClock->now() : Clock::now(); }
 
 long long FrameLoop::stepOffsetMs(double stepMs, int step) { return roundHalfEven(stepMs * step); }
 
@@ -54,7 +71,7 @@ void FrameLoop::start(double stepMs, int stepsPerFrame, StepWork work, int first
     nextStep_ = 0;
     running_ = true;
     ++generation_;
-    deadline_ = Clock::now() + std::chrono::milliseconds(firstDelayMs > 0 ? firstDelayMs : 0);
+    deadline_ = now() + std::chrono::milliseconds(firstDelayMs > 0 ? firstDelayMs : 0);
     scheduleNext();
 }
 
@@ -78,6 +95,7 @@ void FrameLoop::finishFrameNow()
         StepWork work = work_;
         while (nextStep_ < stepsPerFrame_) {
             const int step = nextStep_++;
+            ++stepsRun_;
             work(step);
         }
     }
@@ -94,7 +112,7 @@ void FrameLoop::onTimeout()
     // The fallback timer wakes within the last millisecond before the
     // deadline; that fraction is slept here, so a frame starts on time to well
     // under a millisecond without spinning.
-    const auto woken = Clock::now();
+    const auto woken = now();
     if (woken < deadline_) {
         if (deadline_ - woken > std::chrono::milliseconds(2)) {
             scheduleNext();
@@ -104,7 +122,7 @@ void FrameLoop::onTimeout()
     }
     emit stepStarted(std::chrono::duration<double, std::milli>(Clock::now() - deadline_).count());
     if (nextStep_ == 0) {
-        frameStart_ = Clock::now();
+        frameStart_ = now();
         if (PerformanceTimer* timer = frameTimer_ ? frameTimer_ : FrameTimer.get())
             timer->StartTimer();
         emit frameStarted();
@@ -113,6 +131,7 @@ void FrameLoop::onTimeout()
     inStep_ = true;
     const unsigned generation = generation_;
     StepWork work = work_; // the work may restart the loop with other work
+    ++stepsRun_;
     work(step);
     inStep_ = false;
     if (running_ && generation == generation_) {
@@ -128,6 +147,10 @@ void FrameLoop::onTimeout()
 void FrameLoop::scheduleNext()
 {
     using namespace std::chrono;
+    if (steppedClock) {
+        waitsForSteppedClock_ = true;
+        return;
+    }
     if (deadlineFd_ >= 0) {
         // A deadline already past is armed as the clock's first nanosecond:
         // it is due at once (an all-zero time would disarm instead).
@@ -145,11 +168,47 @@ void FrameLoop::scheduleNext()
 
 void FrameLoop::disarm()
 {
+    waitsForSteppedClock_ = false;
     if (deadlineFd_ >= 0) {
         const itimerspec never{};
         timerfd_settime(deadlineFd_, 0, &never, nullptr);
     }
     timer_.stop();
+}
+
+SteppedClock::SteppedClock() : now_(std::chrono::steady_clock::now()) { steppedClock = this; }
+
+SteppedClock::~SteppedClock()
+{
+    steppedClock = nullptr;
+    // A loop still waiting goes on by the real clock, its frame as far along as it was.
+    const auto shift = std::chrono::steady_clock::now() - now_;
+    for (FrameLoop* loop : liveLoops()) {
+        if (!loop->waitsForSteppedClock_)
+            continue;
+        loop->waitsForSteppedClock_ = false;
+        loop->frameStart_ += shift;
+        loop->deadline_ += shift;
+        loop->scheduleNext();
+    }
+}
+
+void SteppedClock::advance(std::chrono::nanoseconds by)
+{
+    const auto until = now_ + by;
+    for (;;) {
+        FrameLoop* due = nullptr;
+        for (FrameLoop* loop : liveLoops()) {
+            if (loop->waitsForSteppedClock_ && loop->deadline_ <= until && (!due || loop->deadline_ < due->deadline_))
+                due = loop;
+        }
+        if (!due)
+            break;
+        now_ = std::max(now_, due->deadline_);
+        due->waitsForSteppedClock_ = false;
+        due->onTimeout();
+    }
+    now_ = until;
 }
 
 } // namespace vandrel

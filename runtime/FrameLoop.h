@@ -12,6 +12,7 @@ class QSocketNotifier;
 namespace vandrel {
 
 class PerformanceTimer;
+class SteppedClock;
 
 // Paces a game's frames on the application's one event loop.
 //
@@ -61,6 +62,9 @@ public:
     // The wait before step n of a frame, as WaitFrame converts it: rounded half to even.
     static long long stepOffsetMs(double stepMs, int step);
 
+    // Steps run since the loop was made, a frame completed by finishFrameNow() included.
+    long long stepsRun() const { return stepsRun_; }
+
 signals:
     // A frame begins (before its first step's work); benchmarks time the pacing by it.
     void frameStarted();
@@ -72,8 +76,10 @@ signals:
     void stepsDone();
 
 private:
+    friend class SteppedClock;
     using Clock = std::chrono::steady_clock;
 
+    static Clock::time_point now();
     void onTimeout();
     void scheduleNext();
     void disarm();
@@ -94,6 +100,27 @@ private:
     unsigned generation_ = 0; // bumped by start/stop, so a step can tell it was superseded
     Clock::time_point frameStart_{};
     Clock::time_point deadline_{};
+    long long stepsRun_ = 0;
+    bool waitsForSteppedClock_ = false;
+};
+
+// Game time moved by hand, so that a run replays exactly whatever the machine's
+// load: while one exists, every frame loop reads it instead of the steady clock
+// and arms no timer; advance() runs the steps that fall due meanwhile, each at
+// its own deadline, earliest first (loops made earlier first on a tie). Make it
+// before the loops start; only one exists at a time.
+class SteppedClock {
+public:
+    SteppedClock();
+    ~SteppedClock();
+    SteppedClock(const SteppedClock&) = delete;
+    SteppedClock& operator=(const SteppedClock&) = delete;
+
+    std::chrono::steady_clock::time_point now() const { return now_; }
+    void advance(std::chrono::nanoseconds by);
+
+private:
+    std::chrono::steady_clock::time_point now_;
 };
 
 } // namespace vandrel

@@ -47,9 +47,9 @@ const QString frmBounzo::kHelpText = QStringLiteral(
     "square has to be at least a half in yellow. Computer can paint the squares too. Ball speed depends on a rush."
     "\r\n\r\n  Use the keys:\r\n   W-up    S-down    K-left     L-right     <ESC>-pause");
 
-frmBounzo::frmBounzo(QWidget* parent)
+frmBounzo::frmBounzo(Random* random, QWidget* parent)
     : GameWindow(kGameIndex, QSize(640, 480), kWindowColour, parent),
-      game_(random_, [](int slot) { PlaySlot(static_cast<unsigned char>(slot)); })
+      game_(random ? *random : ownRandom_, [](int slot) { PlaySlot(static_cast<unsigned char>(slot)); })
 {
     setObjectName(QStringLiteral("frmBounzo"));
     setWindowTitle(QStringLiteral("Bounzo"));

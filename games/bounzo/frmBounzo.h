@@ -26,7 +26,8 @@ namespace vandrel::bounzo {
 class frmBounzo : public GameWindow {
     Q_OBJECT
 public:
-    explicit frmBounzo(QWidget* parent = nullptr);
+    // random: the source of chance, the window's own clock-seeded one when null.
+    explicit frmBounzo(Random* random = nullptr, QWidget* parent = nullptr);
 
     BounzoGame& game() { return game_; }
     FrameLoop& frameLoop() { return loop_; }
@@ -60,7 +61,7 @@ private:
     void showScore();
     void showBallsLeft();
 
-    ClockSeededRandom random_;
+    ClockSeededRandom ownRandom_;
     BounzoGame game_;
     FrameLoop loop_;
     CourtComposer composer_;

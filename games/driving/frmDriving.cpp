@@ -92,9 +92,10 @@ const QString frmDriving::kHelpText = QStringLiteral(
     "rabbits.\r\nKeyboard keys are:\r\n     W accelerate         S deaccelerate        <ESC> toggle this menu\r     K "
     "left                       L right\r");
 
-frmDriving::frmDriving(std::unique_ptr<LauncherSettings> settings, QWidget* parent)
+frmDriving::frmDriving(std::unique_ptr<LauncherSettings> settings, Random* random, QWidget* parent)
     : GameWindow(kGameIndex, QSize(kScreenWidth, kScreenHeight), kGrass, parent),
-      game_(random_, [](int slot) { PlaySlot(static_cast<unsigned char>(slot)); }),
+      ownDice_(random == nullptr),
+      game_(random ? *random : ownRandom_, [](int slot) { PlaySlot(static_cast<unsigned char>(slot)); }),
       settings_(settings ? std::move(settings) : std::make_unique<LauncherSettings>())
 {
     setObjectName(QStringLiteral("frmDriving"));
@@ -259,7 +260,8 @@ const QImage& frmDriving::roadView()
 
 void frmDriving::newGame()
 {
-    random_.reseedFromClock();
+    if (ownDice_)
+        ownRandom_.reseedFromClock();
     game_.newGame();
     showNewGame();
     showPhase();
@@ -283,8 +285,8 @@ void frmDriving::startClicked()
 {
     // Going back to ready makes a new road, seeded afresh, and reads the stored speed again.
     const bool backToReady = game_.phase() != DrivingGame::Phase::Ready;
-    if (backToReady)
-        random_.reseedFromClock();
+    if (backToReady && ownDice_)
+        ownRandom_.reseedFromClock();
     game_.start();
     if (backToReady) {
         showNewGame();

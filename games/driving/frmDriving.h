@@ -34,7 +34,10 @@ class frmDriving : public GameWindow {
     Q_OBJECT
 public:
     // The settings store holds the game speed; the user's own store unless one is given.
-    explicit frmDriving(std::unique_ptr<LauncherSettings> settings = nullptr, QWidget* parent = nullptr);
+    // random: the source of chance, the window's own one (seeded from the clock
+    // at each new game) when null.
+    explicit frmDriving(std::unique_ptr<LauncherSettings> settings = nullptr, Random* random = nullptr,
+                        QWidget* parent = nullptr);
     ~frmDriving() override;
 
     DrivingGame& game() { return game_; }
@@ -79,7 +82,8 @@ private:
     // two paints (a step every 3 ms in gear 4) are never drawn.
     std::vector<QRect> drawView(QImage& view);
 
-    ClockSeededRandom random_;
+    ClockSeededRandom ownRandom_;
+    bool ownDice_;
     DrivingGame game_;
     FrameLoop loop_;
     std::unique_ptr<LauncherSettings> settings_;

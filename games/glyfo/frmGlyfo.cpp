@@ -39,9 +39,9 @@ const QString frmGlyfo::kHelpText = QStringLiteral(
     "If you collect the digits you get points. If you collect a wrong letter you lose points and you'll have to "
     "collect the same sequence again. When a sequence is collected you get bonus.");
 
-frmGlyfo::frmGlyfo(QWidget* parent)
+frmGlyfo::frmGlyfo(Random* random, QWidget* parent)
     : GameWindow(kGameIndex, QSize(640, 480), kWindowColour, parent),
-      game_(random_, [](int slot) { PlaySlot(static_cast<unsigned char>(slot)); })
+      game_(random ? *random : ownRandom_, [](int slot) { PlaySlot(static_cast<unsigned char>(slot)); })
 {
     setObjectName(QStringLiteral("frmGlyfo"));
     setWindowTitle(QStringLiteral("Glyfo"));

@@ -22,7 +22,8 @@ namespace vandrel::glyfo {
 class frmGlyfo : public GameWindow {
     Q_OBJECT
 public:
-    explicit frmGlyfo(QWidget* parent = nullptr);
+    // random: the source of chance, the window's own clock-seeded one when null.
+    explicit frmGlyfo(Random* random = nullptr, QWidget* parent = nullptr);
 
     GlyfoGame& game() { return game_; }
     FrameLoop& frameLoop() { return loop_; }
@@ -50,7 +51,7 @@ private:
     // Shows what the rules changed: labels, "Paused", and whether the loop runs.
     void followGame();
 
-    ClockSeededRandom random_;
+    ClockSeededRandom ownRandom_;
     GlyfoGame game_;
     FrameLoop loop_;
     GlyfoPlayfieldComposer composer_;

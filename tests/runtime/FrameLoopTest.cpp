@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <chrono>
+#include <utility>
 #include <vector>
 
 using vandrel::FrameLoop;
@@ -179,6 +181,69 @@ TEST(FrameLoop, ARestartDropsADeadlinePassedWhileBusy)
     runUntilStopped(loop);
     EXPECT_EQ(oldSteps, 0);
     EXPECT_GE(firstStepAt, 39);
+}
+
+// Under a stepped clock nothing runs by itself: each step runs inside
+// advance(), at its own deadline, two loops' steps interleaved by their
+// deadlines (the older loop first on a tie), and a frame keeps its offsets.
+TEST(SteppedClock, RunsTheStepsThatFallDueInDeadlineOrderAndNothingElse)
+{
+    using namespace std::chrono_literals;
+    vandrel::PerformanceTimer ownStopwatch;
+    vandrel::SteppedClock clock;
+    const auto start = clock.now();
+    FrameLoop zumpelLike;
+    FrameLoop drivingLike;
+    zumpelLike.setFrameTimer(&ownStopwatch);
+    drivingLike.setFrameTimer(&ownStopwatch);
+    std::vector<std::pair<char, long long>> ran; // which loop, at how many ms of stepped time
+    const auto at = [&] { return std::chrono::duration_cast<std::chrono::milliseconds>(clock.now() - start).count(); };
+    zumpelLike.start(4.5, 2, [&](int) { ran.emplace_back('a', at()); });
+    drivingLike.start(3, 1, [&](int) { ran.emplace_back('b', at()); }, 6);
+
+    QCoreApplication::processEvents();
+    QElapsedTimer realTime;
+    realTime.start();
+    while (realTime.elapsed() < 30)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_TRUE(ran.empty()) << "a step ran by the real clock";
+
+    clock.advance(12ms);
+    // a: frames of 9 ms (steps at 0 and 4, rounded half to even from 4.5); b from 6 ms on, every 3 ms.
+    const std::vector<std::pair<char, long long>> expected{{'a', 0}, {'a', 4}, {'b', 6}, {'a', 9},
+                                                           {'b', 9}, {'b', 12}};
+    EXPECT_EQ(ran, expected);
+    EXPECT_EQ(at(), 12);
+    EXPECT_EQ(zumpelLike.stepsRun(), 3);
+    EXPECT_EQ(drivingLike.stepsRun(), 3);
+
+    drivingLike.stop();
+    ran.clear();
+    zumpelLike.finishFrameNow();
+    EXPECT_EQ(ran, (std::vector<std::pair<char, long long>>{{'a', 12}})) << "the frame begun at 9 ms completed";
+    EXPECT_EQ(zumpelLike.stepsRun(), 4);
+    clock.advance(100ms);
+    EXPECT_EQ(ran.size(), 1U) << "a stopped loop stepped";
+}
+
+// A loop still waiting when the stepped clock goes resumes on the real one.
+TEST(SteppedClock, ALoopWaitingWhenTheClockGoesRunsOnByTheRealClock)
+{
+    vandrel::PerformanceTimer ownStopwatch;
+    FrameLoop loop;
+    loop.setFrameTimer(&ownStopwatch);
+    int steps = 0;
+    {
+        vandrel::SteppedClock clock;
+        loop.start(2, 1, [&](int) {
+            if (++steps == 5)
+                loop.stop();
+        });
+        clock.advance(std::chrono::milliseconds(2));
+        EXPECT_EQ(steps, 2);
+    }
+    runUntilStopped(loop);
+    EXPECT_EQ(steps, 5);
 }
 
 } // namespace

@@ -34,9 +34,10 @@ private:
 };
 
 // What every arcade window shares in a soak: it is opened and loaded as the
-// launcher opens it, ends itself through its Exit button or a close (then a
-// fresh one takes its place), and must be gone, the program shutting down,
-// after the last close.
+// launcher opens it with the soak's seeded dice, ends itself through its Exit
+// button or a close (then a fresh one takes its place), and must be gone, the
+// program shutting down, after the last close. It counts the frame steps its
+// windows ran and the games that ended by their rules.
 template <typename Window>
 class ArcadeAdapter : public SoakAdapter {
 public:
@@ -54,25 +55,52 @@ public:
     }
 
     QWidget* window() override { return window_; }
-    std::vector<int> favouredKeys() const override
+    // The steering keys; Esc, which pauses, comes among the common keys, and
+    // is the favoured one while a game waits paused for it.
+    std::vector<int> favouredKeys() override
     {
-        return {Qt::Key_K, Qt::Key_L, Qt::Key_W, Qt::Key_S, Qt::Key_Escape};
+        if (gamePaused())
+            return {Qt::Key_Escape};
+        return steeringKeys();
     }
+    // While no game runs, every skinned button but Exit: start, continue, new
+    // game, help, OK. While one runs, none: "New Game" would only cut it short.
     QList<QWidget*> favouredTargets() override
     {
         QList<QWidget*> buttons;
-        for (ctrl_SkinableButton* button : window_->template findChildren<ctrl_SkinableButton*>())
-            buttons.append(button);
+        if (gameRunning())
+            return buttons;
+        for (ctrl_SkinableButton* button : window_->template findChildren<ctrl_SkinableButton*>()) {
+            if (button->objectName() != QStringLiteral("cmdExit"))
+                buttons.append(button);
+        }
         return buttons;
+    }
+    QList<QWidget*> endingTargets() override
+    {
+        QList<QWidget*> exits;
+        for (ctrl_SkinableButton* button : window_->template findChildren<ctrl_SkinableButton*>(QStringLiteral("cmdExit")))
+            exits.append(button);
+        return exits;
+    }
+    std::string afterEvent(bool) override
+    {
+        const bool over = gameOver();
+        gamesEnded_ += over && !wasOver_ ? 1 : 0;
+        wasOver_ = over;
+        return {};
     }
     bool ended() override { return ShuttingDown || !window_; }
     void reopen() override
     {
+        if (window_)
+            stepsOfClosedWindows_ += window_->frameLoop().stepsRun();
         delete window_.data();
         ShuttingDown = false;
         host_.next();
         open();
         ++opened_;
+        wasOver_ = false;
     }
     std::string brokenAfterClose() override
     {
@@ -83,12 +111,27 @@ public:
         return {};
     }
 
-    int windowsOpened() const { return opened_; }
+    Reach reach() const override
+    {
+        return {{"frame steps", stepsOfClosedWindows_ + (window_ ? window_->frameLoop().stepsRun() : 0)},
+                {"games ended", gamesEnded_},
+                {"windows opened", opened_}};
+    }
+
     bool sawRunning() const { return sawRunning_; }
     bool sawMove() const { return sawMove_; }
 
 protected:
     Window& game() { return *window_; }
+    virtual std::vector<int> steeringKeys() const { return {Qt::Key_K, Qt::Key_L, Qt::Key_W, Qt::Key_S}; }
+    virtual bool gameRunning() = 0;
+    virtual bool gamePaused()
+    {
+        const auto* paused = window_->template findChild<QWidget*>(QStringLiteral("lblPaused"));
+        return paused && paused->isVisible();
+    }
+    // The game in the window ended by its rules (won, lost, crashed).
+    virtual bool gameOver() = 0;
     // Each check tells whether the game runs and the player's piece has left
     // where it starts: a stream that never got that far tested little.
     void noteReached(bool running, bool moved)
@@ -111,17 +154,28 @@ private:
     Factory factory_;
     SoakHost host_;
     QPointer<Window> window_;
-    int opened_ = 1;
+    long opened_ = 1;
+    long stepsOfClosedWindows_ = 0;
+    long gamesEnded_ = 0;
+    bool wasOver_ = false;
     bool sawRunning_ = false;
     bool sawMove_ = false;
 };
 
+// What a default run of every arcade window reaches at the least. Games end
+// too, but random steering seldom wins Zumpel or loses every ball of Bounzo
+// or crashes the car before "New Game" cuts it short: only Glyfo's and
+// Tumbla's tests ask for game ends.
+inline const Reach kArcadeMinimum = {{"frame steps", 2000}};
+
 // The soak of one arcade window: clean to its last event, and the stream
-// reached the game: it ran and the player's piece moved.
+// reached the game: it ran, the player's piece moved, and a default run made
+// the frame steps and game ends asked (`minimum`, the arcade one unless given).
 template <typename Adapter, typename... Arguments>
-void expectArcadeSoak(const std::string& name, std::uint64_t defaultSeed, Arguments&&... arguments)
+void expectArcadeSoak(const std::string& name, std::uint64_t defaultSeed, const Reach& minimum,
+                      Arguments&&... arguments)
 {
-    const auto adapter = soakCleanly<Adapter>(name, defaultSeed, std::forward<Arguments>(arguments)...);
+    const auto adapter = soakCleanly<Adapter>(name, defaultSeed, minimum, std::forward<Arguments>(arguments)...);
     EXPECT_TRUE(adapter->sawRunning());
     EXPECT_TRUE(adapter->sawMove());
 }

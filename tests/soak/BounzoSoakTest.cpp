@@ -15,8 +15,13 @@ bool within(int value, int low, int high) { return value >= low && value <= high
 
 class BounzoAdapter final : public ArcadeAdapter<frmBounzo> {
 public:
-    // The window throws its own clock-seeded dice: the input stream replays, the throws do not.
-    explicit BounzoAdapter(std::uint64_t seed) : ArcadeAdapter(3, seed, [](Random&) { return new frmBounzo; }) {}
+    explicit BounzoAdapter(std::uint64_t seed)
+        : ArcadeAdapter(3, seed, [](Random& random) { return new frmBounzo(&random); })
+    {
+    }
+
+    bool gameRunning() override { return game().game().running(); }
+    bool gameOver() override { return game().game().over(); }
 
     std::string brokenInvariant() override
     {
@@ -67,7 +72,9 @@ public:
 
 TEST(BounzoSoak, RandomInputKeepsTheCourtSoundAndTheWindowAnswering)
 {
-    expectArcadeSoak<BounzoAdapter>("Bounzo", 0x2003);
+    expectArcadeSoak<BounzoAdapter>("Bounzo", 0x2003, kArcadeMinimum);
 }
+
+TEST(BounzoSoak, ASeedReplaysTheRunExactly) { expectReplay<BounzoAdapter>(0x2003, 1500); }
 
 } // namespace

@@ -13,18 +13,26 @@ using namespace vandrel::driving;
 
 namespace {
 
-class DrivingAdapter final : public ArcadeAdapter<frmDriving> {
+// Made before the adapter opens its first window, which reads the file.
+struct SettingsFolder {
+    QTemporaryDir dir;
+    QString settingsFile = dir.filePath(QStringLiteral("VandrelPack.conf"));
+};
+
+// The window keeps its game speed in a settings file of the adapter's own, so
+// every run starts from the default speed.
+class DrivingAdapter final : private SettingsFolder, public ArcadeAdapter<frmDriving> {
 public:
-    // The window keeps its game speed in a settings file of the soak's own and
-    // throws its own clock-seeded dice: the input stream replays, the throws do not.
-    DrivingAdapter(std::uint64_t seed, const QString& settingsFile)
-        : ArcadeAdapter(4, seed,
-                        [settingsFile](Random&) {
-                            return new frmDriving(std::make_unique<LauncherSettings>(settingsFile));
-                        }),
-          settingsFile_(settingsFile)
+    explicit DrivingAdapter(std::uint64_t seed)
+        : ArcadeAdapter(4, seed, [this](Random& random) {
+              return new frmDriving(std::make_unique<LauncherSettings>(settingsFile), &random);
+          })
     {
     }
+
+    bool gameRunning() override { return game().game().running(); }
+    bool gamePaused() override { return game().game().phase() == DrivingGame::Phase::Paused; }
+    bool gameOver() override { return game().game().phase() == DrivingGame::Phase::Over; }
 
     std::string brokenInvariant() override
     {
@@ -51,7 +59,7 @@ public:
         findings.require(driving == model.running(), "running and phase disagree");
         findings.require(!driving || loop.isRunning(), "driving without a frame loop");
         findings.require(driving || !loop.isRunning(), "the frame loop runs while not driving");
-        const QVariant speed = QSettings(settingsFile_, QSettings::IniFormat).value(QStringLiteral("Settings/Speed"));
+        const QVariant speed = QSettings(settingsFile, QSettings::IniFormat).value(QStringLiteral("Settings/Speed"));
         if (speed.isValid()) {
             bool number = false;
             const int value = speed.toString().toInt(&number);
@@ -63,14 +71,13 @@ public:
         return findings.text();
     }
 
-private:
-    QString settingsFile_;
 };
 
 TEST(DrivingSoak, RandomInputKeepsTheRoadSoundAndTheWindowAnswering)
 {
-    QTemporaryDir dir;
-    expectArcadeSoak<DrivingAdapter>("Driving", 0x2003, dir.filePath(QStringLiteral("VandrelPack.conf")));
+    expectArcadeSoak<DrivingAdapter>("Driving", 0x2003, kArcadeMinimum);
 }
+
+TEST(DrivingSoak, ASeedReplaysTheRunExactly) { expectReplay<DrivingAdapter>(0x2003, 1500); }
 
 } // namespace

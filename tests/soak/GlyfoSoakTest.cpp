@@ -15,10 +15,15 @@ bool onField(int x) { return x >= 0 && x <= kMaxX; }
 
 class GlyfoAdapter final : public ArcadeAdapter<frmGlyfo> {
 public:
-    // The window throws its own clock-seeded dice: the input stream replays, the throws do not.
-    explicit GlyfoAdapter(std::uint64_t seed) : ArcadeAdapter(1, seed, [](Random&) { return new frmGlyfo; }) {}
+    explicit GlyfoAdapter(std::uint64_t seed)
+        : ArcadeAdapter(1, seed, [](Random& random) { return new frmGlyfo(&random); })
+    {
+    }
 
-    std::vector<int> favouredKeys() const override { return {Qt::Key_K, Qt::Key_L, Qt::Key_Escape}; }
+    std::vector<int> steeringKeys() const override { return {Qt::Key_K, Qt::Key_L}; }
+    bool gamePaused() override { return game().game().paused(); }
+    bool gameRunning() override { return game().game().running(); }
+    bool gameOver() override { return game().game().over(); }
 
     std::string brokenInvariant() override
     {
@@ -67,7 +72,9 @@ public:
 
 TEST(GlyfoSoak, RandomInputKeepsTheFieldSoundAndTheWindowAnswering)
 {
-    expectArcadeSoak<GlyfoAdapter>("Glyfo", 0x1998);
+    expectArcadeSoak<GlyfoAdapter>("Glyfo", 0x1998, {{"frame steps", 2000}, {"games ended", 3}});
 }
+
+TEST(GlyfoSoak, ASeedReplaysTheRunExactly) { expectReplay<GlyfoAdapter>(0x1998, 1500); }
 
 } // namespace

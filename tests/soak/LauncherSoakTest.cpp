@@ -121,12 +121,10 @@ public:
         return QFile::exists(settingsFile_) ? std::string() : "the launcher never stored its skill";
     }
 
-    std::string tally() const override
+    Reach reach() const override
     {
-        std::ostringstream text;
-        text << "options toggled " << optionChanges_ << ", games started " << gamesStarted_ << ", home page opened "
-             << homePage_.opened;
-        return text.str();
+        return {{"options toggled", optionChanges_}, {"games started", gamesStarted_},
+                {"home page opened", homePage_.opened}};
     }
 
     int gamesStarted_ = 0;
@@ -166,11 +164,13 @@ private:
 
 TEST(LauncherSoak, RandomInputKeepsOptionsAndStoreInStep)
 {
-    const auto adapter = soakCleanly<LauncherAdapter>("launcher", 0x193);
+    const auto adapter = soakCleanly<LauncherAdapter>("launcher", 0x193, {{"options toggled", 20}, {"games started", 20}});
     // The stream reached the menus: options changed and games were started.
     EXPECT_GT(adapter->optionChanges(), 0);
     EXPECT_GT(adapter->gamesStarted_, 0);
 }
+
+TEST(LauncherSoak, ASeedReplaysTheRunExactly) { expectReplay<LauncherAdapter>(0x193, 1500); }
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "SoakDriver.h"
 
+#include "FrameLoop.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -9,6 +11,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <set>
@@ -27,8 +30,8 @@ const std::vector<int> kCommonKeys = {
 };
 
 enum class Kind {
-    KeyPress, KeyRelease, UnpairedRelease, AutoRepeat, MousePress, MouseRelease, MouseMove, Click,
-    Resize, HideShow, FullScreen, Idle,
+    KeyPress, KeyRelease, UnpairedRelease, AutoRepeat, MousePress, MouseRelease, MouseMove, Click, FavouredPress,
+    Resize, HideShow, FullScreen, GameTime,
 };
 
 struct Weighted {
@@ -36,6 +39,9 @@ struct Weighted {
     const char* name;
     int weight;
 };
+
+const char* const kFavouredPressName = "press of a control that moves the game on";
+const Weighted kFavouredPress = {Kind::FavouredPress, kFavouredPressName, 0};
 
 // Keys and mouse dominate; window changes are rarer, as with a person at the desk.
 const Weighted kKinds[] = {
@@ -47,11 +53,32 @@ const Weighted kKinds[] = {
     {Kind::MouseRelease, "mouse release", 7},
     {Kind::MouseMove, "mouse move or drag", 12},
     {Kind::Click, "click", 10},
+    {Kind::FavouredPress, kFavouredPressName, 10},
     {Kind::Resize, "resize", 2},
     {Kind::HideShow, "hide or show", 1},
     {Kind::FullScreen, "full screen on or off", 1},
-    {Kind::Idle, "idle", 6},
+    {Kind::GameTime, "game time", 6},
 };
+
+// Game time in ms: the longest that passes after any event (a person's keys
+// come that far apart, so a game meets input all through its frames), in a
+// "game time" event (a pause of the hands), and after each batch.
+constexpr int kLongestSlice = 16;
+constexpr int kLongestPause = 250;
+constexpr int kLongestBatchGap = 1000;
+// Of the inputs that would end the window (its Exit, its close button), this
+// share goes through; the rest go elsewhere.
+constexpr int kEndingPercent = 3;
+
+// FNV-1a, so a trace is the same number on every run and machine.
+std::uint64_t folded(std::uint64_t hash, const std::string& text)
+{
+    for (const unsigned char c : text) {
+        hash ^= c;
+        hash *= 0x100000001b3ULL;
+    }
+    return hash;
+}
 
 class Driver {
 public:
@@ -65,21 +92,34 @@ public:
     {
         QElapsedTimer clock;
         clock.start();
+        const auto gameStart = gameClock_.now();
+        report_.trace = 0xcbf29ce484222325ULL;
         showAndFocus(adapter_.window());
         long event = 0;
         while (event < options_.events && report_.failure.empty()) {
             const long batchEnd = std::min(options_.events, event + options_.batchSize);
-            for (; event < batchEnd; ++event) {
+            for (; event < batchEnd && report_.failure.empty(); ++event) {
                 if (adapter_.ended())
                     reopen();
                 sendOne();
+                gameClock_.advance(std::chrono::milliseconds(uniform(0, kLongestSlice)));
+                afterEvent(event + 1, true);
             }
-            checkBatch(event);
+            if (report_.failure.empty() && !adapter_.ended()) {
+                letGameTimePass(uniform(0, kLongestBatchGap));
+                afterEvent(event, true);
+            }
+            if (report_.failure.empty())
+                checkBatch(event);
+            traceBatch();
         }
+        // Taken before the close, which may take the window and what it counted with it.
+        report_.reach = adapter_.reach();
         if (report_.failure.empty())
             closeAtEnd(event);
         report_.events = event;
         report_.seconds = clock.nsecsElapsed() / 1e9;
+        report_.gameSeconds = std::chrono::duration<double>(gameClock_.now() - gameStart).count();
         return report_;
     }
 
@@ -88,6 +128,31 @@ private:
     bool chance(int percent) { return uniform(1, 100) <= percent; }
     template <typename T>
     const T& pick(const std::vector<T>& from) { return from[std::size_t(uniform(0, int(from.size()) - 1))]; }
+
+    void letGameTimePass(int ms)
+    {
+        gameClock_.advance(std::chrono::milliseconds(ms));
+        QCoreApplication::processEvents();
+    }
+
+    void afterEvent(long event, bool timePassed)
+    {
+        if (adapter_.ended())
+            return;
+        if (const std::string broken = adapter_.afterEvent(timePassed); !broken.empty())
+            fail(event, "invariant broken: " + broken);
+    }
+
+    void traceBatch()
+    {
+        std::ostringstream line;
+        for (const auto& [kind, count] : report_.eventsByKind)
+            line << kind << '=' << count << ';';
+        for (const auto& [what, count] : adapter_.reach())
+            line << what << '=' << count << ';';
+        line << report_.reopenings << '\n';
+        report_.trace = folded(report_.trace, line.str());
+    }
 
     // Where input goes now: an open popup menu or a modal dialog takes it, as it would from a person.
     QWidget* target()
@@ -125,7 +190,32 @@ private:
     int randomKey()
     {
         const std::vector<int> favoured = adapter_.favouredKeys();
-        return !favoured.empty() && chance(60) ? pick(favoured) : pick(kCommonKeys);
+        const int key = !favoured.empty() && chance(60) ? pick(favoured) : pick(kCommonKeys);
+        // A key that would press a focused Exit mostly does not come.
+        const bool presses = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+        if (presses && endsTheWindow(QApplication::focusWidget()) && !chance(kEndingPercent))
+            return favoured.empty() ? Qt::Key_Left : favoured.front();
+        return key;
+    }
+
+    bool endsTheWindow(const QWidget* control)
+    {
+        if (!control)
+            return false;
+        const QList<QWidget*> ending = adapter_.endingTargets();
+        return std::any_of(ending.begin(), ending.end(), [control](const QWidget* end) {
+            return end == control || end->isAncestorOf(control);
+        });
+    }
+
+    // Whether a press at this point of the window would land on an ending control.
+    bool endsTheWindowAt(QWidget* window, QPoint at)
+    {
+        const QList<QWidget*> ending = adapter_.endingTargets();
+        return std::any_of(ending.begin(), ending.end(), [window, at](QWidget* end) {
+            return end->isVisible() && end->window() == window
+                   && QRect(end->mapTo(window, QPoint(0, 0)), end->size()).contains(at);
+        });
     }
 
     static QString textOf(int key)
@@ -150,9 +240,18 @@ private:
         qt_handleKeyEvent(window, type, key, Qt::NoModifier, textOf(key), autoRepeat);
     }
 
-    // A point of the target window: inside one of its visible controls half of
-    // the time (favoured controls first), anywhere in the window otherwise.
+    // A point of the target window (mostly not on a control that ends it).
     QPoint randomPoint(QWidget* window)
+    {
+        QPoint at = anyPoint(window);
+        for (int tries = 0; tries < 8 && endsTheWindowAt(window, at) && !chance(kEndingPercent); ++tries)
+            at = anyPoint(window);
+        return at;
+    }
+
+    // Inside one of its visible controls half of the time (favoured controls
+    // first), anywhere in the window otherwise.
+    QPoint anyPoint(QWidget* window)
     {
         if (chance(50)) {
             QList<QWidget*> candidates;
@@ -204,6 +303,8 @@ private:
             }
             roll -= k.weight;
         }
+        if (chance(adapter_.favouredPressPercent()))
+            chosen = &kFavouredPress;
         ++report_.eventsByKind[chosen->name];
         QWidget* window = targetWindow();
         if (!window)
@@ -262,6 +363,22 @@ private:
                 mouse(QEvent::MouseButtonRelease, button, now, now == window ? at : randomPoint(now));
             break;
         }
+        case Kind::FavouredPress: {
+            // A left click inside a control that moves the game on, now pressable.
+            QList<QWidget*> controls = window == adapter_.window() ? adapter_.favouredTargets() : QList<QWidget*>{};
+            controls.removeIf([window](QWidget* w) {
+                return !w->isVisible() || !w->isEnabled() || w->window() != window || w->width() < 1 || w->height() < 1;
+            });
+            if (controls.isEmpty())
+                break;
+            QWidget* control = controls[uniform(0, int(controls.size()) - 1)];
+            const QPoint at = control->mapTo(window, QPoint(uniform(control->width() / 4, control->width() * 3 / 4),
+                                                             uniform(control->height() / 4, control->height() * 3 / 4)));
+            mouse(QEvent::MouseButtonPress, Qt::LeftButton, window, at);
+            if (QWidget* now = targetWindow(); now && now->isVisible())
+                mouse(QEvent::MouseButtonRelease, Qt::LeftButton, now, now == window ? at : randomPoint(now));
+            break;
+        }
         case Kind::Resize:
             adapter_.window()->resize(uniform(1, 1600), uniform(1, 1200));
             break;
@@ -278,8 +395,8 @@ private:
                 adapter_.window()->showFullScreen();
             adapter_.window()->activateWindow();
             break;
-        case Kind::Idle:
-            QTest::qWait(uniform(0, 12));
+        case Kind::GameTime:
+            letGameTimePass(uniform(1, kLongestPause));
             break;
         }
         // The event loop turns now and then between inputs, as it does between a person's keystrokes.
@@ -308,6 +425,8 @@ private:
 
     void fail(long event, const std::string& what)
     {
+        if (!report_.failure.empty())
+            return;
         std::ostringstream text;
         text << what << "\n  after event " << event << " of " << options_.events
              << "; replay with VANDREL_SOAK_SEED=" << options_.seed << " VANDREL_SOAK_EVENTS=" << options_.events;
@@ -350,6 +469,7 @@ private:
 
     SoakAdapter& adapter_;
     SoakOptions options_;
+    SteppedClock gameClock_;
     std::mt19937_64 engine_;
     int totalWeight_ = 0;
     std::set<int> heldKeys_;
@@ -382,10 +502,14 @@ std::string SoakReport::summary() const
     std::ostringstream text;
     text.setf(std::ios::fixed);
     text.precision(1);
-    text << events << " events in " << seconds << " s (" << eventsPerSecond() << " events/s), " << reopenings
-         << " windows reopened after ending themselves;";
+    text << events << " events in " << seconds << " s (" << eventsPerSecond() << " events/s), " << gameSeconds
+         << " s of game time, " << reopenings << " windows reopened after ending themselves;";
     for (const auto& [kind, count] : eventsByKind)
         text << " " << kind << " " << count << ";";
+    text << " reached:";
+    for (const auto& [what, count] : reach)
+        text << " " << what << " " << count << ";";
+    text << " trace " << std::hex << trace;
     return text.str();
 }
 

@@ -18,6 +18,16 @@ public:
     {
     }
 
+    bool gameRunning() override { return game().game().running(); }
+    // The square on the ground stops the game; a pause shows "Paused", a game not begun offers to start.
+    bool gameOver() override
+    {
+        frmTumbla& window = game();
+        return !window.game().running() && window.findChild<QLabel*>(QStringLiteral("lblPaused"))->isHidden()
+               && window.findChild<ctrl_SkinableButton*>(QStringLiteral("cmdNewg"))->Caption()
+                      == QStringLiteral("New Game");
+    }
+
     std::string brokenInvariant() override
     {
         frmTumbla& window = game();
@@ -58,7 +68,9 @@ public:
 
 TEST(TumblaSoak, RandomInputKeepsTheCourtSoundAndTheWindowAnswering)
 {
-    expectArcadeSoak<TumblaAdapter>("Tumbla", 0x2006);
+    expectArcadeSoak<TumblaAdapter>("Tumbla", 0x2006, {{"frame steps", 2000}, {"games ended", 3}});
 }
+
+TEST(TumblaSoak, ASeedReplaysTheRunExactly) { expectReplay<TumblaAdapter>(0x2006, 1500); }
 
 } // namespace

@@ -22,6 +22,9 @@ public:
     {
     }
 
+    bool gameRunning() override { return game().game().running(); }
+    bool gameOver() override { return game().game().won(); }
+
     std::string brokenInvariant() override
     {
         frmZumpel& window = game();
@@ -80,7 +83,9 @@ public:
 
 TEST(ZumpelSoak, RandomInputKeepsTheModelSoundAndTheWindowAnswering)
 {
-    expectArcadeSoak<ZumpelAdapter>("Zumpel", 0x2007);
+    expectArcadeSoak<ZumpelAdapter>("Zumpel", 0x2007, kArcadeMinimum);
 }
+
+TEST(ZumpelSoak, ASeedReplaysTheRunExactly) { expectReplay<ZumpelAdapter>(0x2007, 1500); }
 
 } // namespace
