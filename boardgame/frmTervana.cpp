@@ -50,8 +50,8 @@ frmTervana::frmTervana(std::unique_ptr<LauncherSettings> settings, Random* rando
     // A demonstration or a test may run the computer's seats faster than people follow.
     bool paceGiven = false;
     const int pace = qEnvironmentVariableIntValue("VANDREL_BOARD_PACE_MS", &paceGiven);
-    computerPace_.setInterval(paceGiven && pace > 0 ? pace : kComputerPaceMs);
-    connect(&computerPace_, &QTimer::timeout, this, &frmTervana::computerStep);
+    if (paceGiven && pace > 0)
+        paceMs_ = pace;
     setObjectName(QStringLiteral("frmTervana"));
     setWindowTitle(QStringLiteral("Tervana INT"));
     // Its own title bar replaces the system's.
@@ -449,10 +449,17 @@ void frmTervana::startComputerPace()
 {
     for (int p = 1; p <= state_.PlayerCount; ++p) {
         if (state_.Seat(p) == SeatKind::Computer) {
-            computerPace_.start();
+            computerPace_.start(paceMs_, 1, [this](int) { computerStep(); }, paceMs_);
             return;
         }
     }
+}
+
+void frmTervana::setComputerPace(int milliseconds)
+{
+    paceMs_ = milliseconds;
+    if (computerPace_.isRunning())
+        computerPace_.start(paceMs_, 1, [this](int) { computerStep(); }, paceMs_);
 }
 
 void frmTervana::computerStep()

@@ -15,7 +15,6 @@
 #include "WidgetBoardView.h"
 
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -53,8 +52,8 @@ public:
 
     // How long the computer's seats take over each action, so people can follow.
     static constexpr int kComputerPaceMs = 1000;
-    void setComputerPace(int milliseconds) { computerPace_.setInterval(milliseconds); }
-    bool computerPaceRunning() const { return computerPace_.isActive(); }
+    void setComputerPace(int milliseconds);
+    bool computerPaceRunning() const { return computerPace_.isRunning(); }
 
     // Shows or hides the turn area's controls (hidden while the set-up dialog is up).
     void ShowPlayControls(bool visible);
@@ -110,7 +109,10 @@ private:
     FieldInfo info_;
     std::unique_ptr<BusinessMenu> business_;
     std::unique_ptr<ComputerTurns> computers_;
-    QTimer computerPace_;
+    // A frame loop rather than a timer, so the computer keeps game time as the
+    // token moves do (and a stepped clock replays its turns exactly).
+    FrameLoop computerPace_;
+    int paceMs_ = kComputerPaceMs;
     FrameLoop moveLoop_;
     std::unique_ptr<SavedGameStore> store_;
     std::optional<SavedGame> offeredGame_;
