@@ -40,7 +40,8 @@ inline constexpr std::array<HelpPieces, kLanguageCount> kHelpPieces = {{
         " If you want to buy other player's property, open your menu, than click on country's flag in which you "
         "want to buy property and input property value in a textbox. Two players can exchange two properties by "
         "buying for 0 money.",
-        "You can't play Tervana INT against the computer or over the network.",
+        "You can play Tervana INT against the computer: press \"Human\" beside a name to give that seat to the "
+        "computer. You can't play it over the network.",
     },
     {
         "   Tervana INT je igra s kockicama na ploči dizajnirana za rezoluciju 1024x768 ili veću. Pretpostavka je "
@@ -57,7 +58,8 @@ inline constexpr std::array<HelpPieces, kLanguageCount> kHelpPieces = {{
         " Ako želite kupiti teren drugog igrača otvorite svoj meni, te zatim klikinite na zastavu države u kojoj "
         "želite kupiti teren i dogovorenu cijenu upišite u bijelu kućicu. Dva igrača mogu međusobno zamijeniti "
         "terene kupnjom za 0 novaca.",
-        "Ne možete igrati Tervana INT protiv računala ili preko mreže.",
+        "Tervana INT možete igrati protiv računala: pritisnite \"Čovjek\" pokraj imena i to mjesto igra računalo. "
+        "Ne možete ga igrati preko mreže.",
     },
 }};
 
