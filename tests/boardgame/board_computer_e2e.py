@@ -79,7 +79,7 @@ def leave_jail():
     time.sleep(0.3)
 
 
-for turn in range(80):
+for turn in range(150):
     button = wait_for(my_turn, 120, "the person's turn")
     if button.get_name() == "Next":
         act(button, "Press")
@@ -90,7 +90,7 @@ for turn in range(80):
     act(button, "Press")
     time.sleep(0.3)
     wait_for(lambda: settled(board), 30, "the person's token to land")
-    if turn < 12:  # then he keeps his cash for the rents
+    if turn < 20:  # then he keeps his cash for the rents
         buy_where_i_stand()
     if turn == 3:
         screenshot(os.path.join(WORK, "playing.png"))
