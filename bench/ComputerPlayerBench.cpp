@@ -13,6 +13,7 @@
 #include "FieldInfo.h"
 #include "GameBench.h"
 #include "GameSetup.h"
+#include "QuietBoardView.h"
 #include "TurnEngine.h"
 
 #include "Random.h"
@@ -32,35 +33,13 @@ namespace {
 
 constexpr long kMostActions = 50'000; // a game still going after this many actions counts as unfinished
 
-// A screen nobody looks at: it keeps only what the players need to know.
-class QuietBoardView final : public BoardView {
+// The players need to know whose menu opens and which turn button is shown.
+class PlayersView final : public QuietBoardView {
 public:
-    void showMessage(const std::string&) override {}
-    void beep() override {}
-    void showCapital(int, const std::string&) override {}
-    void showPlayerName(int, const std::string&) override {}
     void openBusinessMenu(int player) override { menu->OpenBusinessMenu(player); }
-    void closeBusinessMenu() override {}
-    void showBusinessMenu(const BusinessMenuContent&) override {}
-    void showAmount(const AmountBox&) override {}
-    bool classicRules() const override { return classic; }
-    void hideFieldCards() override {}
-    void showFieldCard(const FieldCard&) override {}
-    void DrawOwnerMarks() override {}
-    void DrawBuildings(int) override {}
-    void hideToken(int) override {}
-    void showDice(int, int) override {}
-    void clearDice() override {}
-    void showCurrentPlayer(int, const std::string&) override {}
     void showTurnButton(TurnButton button) override { turnButton = button; }
-    void enableButtons(bool) override {}
-    void enablePanel(int, bool) override {}
-    void showJailMark(int, const std::string&) override {}
-    void PlaceToken(int, int, int) override {}
-    void armMoveTimer() override {}
 
     BusinessMenu* menu = nullptr;
-    bool classic = false;
     TurnButton turnButton = TurnButton::Roll;
 };
 
@@ -165,7 +144,7 @@ private:
         return {view_.turnButton == TurnButton::Roll ? ComputerAction::Kind::Roll : ComputerAction::Kind::Next};
     }
 
-    QuietBoardView view_;
+    PlayersView view_;
     BoardState state_{view_};
     ClockSeededRandom dice_;
     ClockSeededRandom computerChance_;

@@ -5,7 +5,7 @@
 // takes when the window opens.
 #include "BoardState.h"
 #include "CpuTime.h"
-#include "BoardView.h"
+#include "QuietBoardView.h"
 #include "SavedGame.h"
 #include "SavedGameStore.h"
 
@@ -26,34 +26,6 @@ using namespace vandrel::board;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The rules report nothing to anyone here.
-class SilentView final : public BoardView {
-public:
-    void showMessage(const std::string&) override {}
-    void beep() override {}
-    void showCapital(int, const std::string&) override {}
-    void showPlayerName(int, const std::string&) override {}
-    void openBusinessMenu(int) override {}
-    void closeBusinessMenu() override {}
-    void showBusinessMenu(const BusinessMenuContent&) override {}
-    void showAmount(const AmountBox&) override {}
-    bool classicRules() const override { return false; }
-    void hideFieldCards() override {}
-    void showFieldCard(const FieldCard&) override {}
-    void DrawOwnerMarks() override {}
-    void DrawBuildings(int) override {}
-    void hideToken(int) override {}
-    void showDice(int, int) override {}
-    void clearDice() override {}
-    void showCurrentPlayer(int, const std::string&) override {}
-    void showTurnButton(TurnButton) override {}
-    void enableButtons(bool) override {}
-    void enablePanel(int, bool) override {}
-    void showJailMark(int, const std::string&) override {}
-    void PlaceToken(int, int, int) override {}
-    void armMoveTimer() override {}
-};
 
 // An evening's game of four: most fields owned, some built on, some mortgaged.
 void furnish(BoardState& state)
@@ -120,7 +92,7 @@ void report(const std::string& what, const Timings& timings)
 
 int main()
 {
-    SilentView view;
+    QuietBoardView view;
     BoardState state(view);
     furnish(state);
     ClockSeededRandom random(1);
