@@ -186,6 +186,44 @@ TEST_F(SavedBoard, ContinueShowsTheGameAsItStoodOnEveryPartOfTheScreen)
     EXPECT_EQ(savedBytes(), saved) << "Continue alone changed the save";
 }
 
+// The computer's seat is part of the game: Continue gives it back, its turn
+// goes on by itself, and each of its actions is kept like a person's.
+TEST_F(SavedBoard, AComputersSeatComesBackWithContinueAndPlaysOnAndIsSaved)
+{
+    ClockSeededRandom dice(21);
+    open(dice);
+    press(QStringLiteral("seatKind(2)"));
+    startWith(2);
+    window->setComputerPace(60000); // the computer waits while the window closes
+    roll();
+    press(QStringLiteral("cmdNext"));
+    ASSERT_EQ(window->state().CurrentPlayer, 2);
+    const std::optional<SavedGame> atItsTurn = SavedGame::fromJson(savedBytes());
+    ASSERT_TRUE(atItsTurn);
+    ASSERT_EQ(atItsTurn->currentPlayer, 2);
+    EXPECT_EQ(atItsTurn->players[1].seat, SeatKind::Computer);
+
+    ClockSeededRandom otherDice(22);
+    open(otherDice);
+    EXPECT_EQ(child<QPushButton>(QStringLiteral("seatKind(2)"))->text(), QStringLiteral("Human"))
+        << "a new window offers people's seats";
+    press(QStringLiteral("cmdContinue"));
+    EXPECT_EQ(window->state().Seat(2), SeatKind::Computer);
+    EXPECT_EQ(child<QPushButton>(QStringLiteral("seatKind(2)"))->text(), QStringLiteral("Computer"))
+        << "the set-up dialog does not show the continued game's seats";
+    EXPECT_FALSE(child<ctrl_SkinableButton>(QStringLiteral("cmdRoll"))->Enabled()) << "the person may roll for the computer";
+    ASSERT_TRUE(window->computerPaceRunning()) << "the continued computer does not play";
+    window->setComputerPace(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->state().CurrentPlayer == 1; }, 20000))
+        << "the computer's turn did not go on";
+
+    const std::optional<SavedGame> after = SavedGame::fromJson(savedBytes());
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->currentPlayer, 1) << "the computer's Next was not saved";
+    EXPECT_EQ(after->screen.turnButton, TurnButton::Roll);
+    EXPECT_EQ(after->screen.message, child<QLabel>(QStringLiteral("Tekst_poruke"))->text().toStdString());
+}
+
 TEST_F(SavedBoard, AnEndedGameIsNotOfferedAndANewGameReplacesTheSaveOnlyOnceItStarts)
 {
     ClockSeededRandom dice(8);
