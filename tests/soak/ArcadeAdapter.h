@@ -93,8 +93,6 @@ public:
     bool ended() override { return ShuttingDown || !window_; }
     void reopen() override
     {
-        if (window_)
-            stepsOfClosedWindows_ += window_->frameLoop().stepsRun();
         delete window_.data();
         ShuttingDown = false;
         host_.next();
@@ -113,7 +111,7 @@ public:
 
     Reach reach() const override
     {
-        return {{"frame steps", stepsOfClosedWindows_ + (window_ ? window_->frameLoop().stepsRun() : 0)},
+        return {{"frame steps", steps_.total()},
                 {"games ended", gamesEnded_},
                 {"windows opened", opened_}};
     }
@@ -146,6 +144,7 @@ private:
         RunningGame = static_cast<short>(gameIndex_);
         ShuttingDown = false;
         window_ = factory_(random_);
+        steps_.watch(window_->frameLoop());
         window_->load();
     }
 
@@ -155,7 +154,7 @@ private:
     SoakHost host_;
     QPointer<Window> window_;
     long opened_ = 1;
-    long stepsOfClosedWindows_ = 0;
+    StepTally steps_;
     long gamesEnded_ = 0;
     bool wasOver_ = false;
     bool sawRunning_ = false;

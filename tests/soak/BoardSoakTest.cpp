@@ -170,7 +170,7 @@ public:
     Reach reach() const override
     {
         Reach reached = reached_;
-        reached["frame steps"] = moveStepsOfClosedWindows_ + (window_ ? window_->moveLoop().stepsRun() : 0);
+        reached["frame steps"] = moveSteps_.total();
         reached["windows opened"] = opened_;
         return reached;
     }
@@ -178,8 +178,6 @@ public:
     bool ended() override { return closed_ || !window_; }
     void reopen() override
     {
-        if (window_)
-            moveStepsOfClosedWindows_ += window_->moveLoop().stepsRun();
         delete window_.data();
         open();
         ++opened_;
@@ -296,6 +294,7 @@ private:
         window_ = new frmTervana(std::make_unique<LauncherSettings>(settingsFile_), &random_);
         window_->installEventFilter(this);
         watched_ = window_;
+        moveSteps_.watch(window_->moveLoop());
     }
 
     QTemporaryDir dir_;
@@ -305,7 +304,7 @@ private:
     const QObject* watched_ = nullptr; // compared only: it may be half destroyed
     bool closed_ = false;
     long opened_ = 1;
-    long moveStepsOfClosedWindows_ = 0;
+    StepTally moveSteps_;
     BoardSnapshot last_;
     Reach reached_;
 };

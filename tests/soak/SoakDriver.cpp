@@ -480,6 +480,16 @@ private:
 
 } // namespace
 
+void StepTally::watch(const FrameLoop& loop)
+{
+    // Every step ends in stepsDone(), the last one before the loop is gone too.
+    QObject::connect(&loop, &FrameLoop::stepsDone, &loop,
+                     [total = total_, loop = &loop, seen = loop.stepsRun()]() mutable {
+                         *total += long(loop->stepsRun() - seen);
+                         seen = loop->stepsRun();
+                     });
+}
+
 SoakOptions soakOptionsFromEnvironment(std::uint64_t defaultSeed, long defaultEvents)
 {
     SoakOptions options;

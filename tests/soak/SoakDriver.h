@@ -5,12 +5,29 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QWidget;
 
+namespace vandrel {
+class FrameLoop;
+}
+
 namespace vandrel::soak {
+
+// The steps a window's frame loops ran, those of windows gone included: a
+// window closed by its own Exit deletes itself, and its loop with it.
+class StepTally {
+public:
+    // Counts the loop's steps from now on, for as long as it lives.
+    void watch(const FrameLoop& loop);
+    long total() const { return *total_; }
+
+private:
+    std::shared_ptr<long> total_ = std::make_shared<long>(0);
+};
 
 // What the run reached, by name ("frame steps", "landings", "mortgages"...).
 using Reach = std::map<std::string, long>;
