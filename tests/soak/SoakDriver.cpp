@@ -102,11 +102,11 @@ public:
                 if (adapter_.ended())
                     reopen();
                 sendOne();
-                gameClock_.advance(std::chrono::milliseconds(uniform(0, kLongestSlice)));
+                gameClock_.advance(std::chrono::milliseconds(uniform(0, kLongestSlice) * adapter_.gameTimeScale()));
                 afterEvent(event + 1, true);
             }
             if (report_.failure.empty() && !adapter_.ended()) {
-                letGameTimePass(uniform(0, kLongestBatchGap));
+                letGameTimePass(uniform(0, kLongestBatchGap) * adapter_.gameTimeScale());
                 afterEvent(event, true);
             }
             if (report_.failure.empty())
@@ -396,7 +396,7 @@ private:
             adapter_.window()->activateWindow();
             break;
         case Kind::GameTime:
-            letGameTimePass(uniform(1, kLongestPause));
+            letGameTimePass(uniform(1, kLongestPause) * adapter_.gameTimeScale());
             break;
         }
         // The event loop turns now and then between inputs, as it does between a person's keystrokes.

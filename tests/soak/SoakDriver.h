@@ -65,6 +65,10 @@ public:
     virtual void reopen() = 0;
     // After the last close: empty when the window ended as it must.
     virtual std::string brokenAfterClose() = 0;
+    // How many times the usual game time passes after each event, in a pause
+    // and after each batch: a game whose pieces walk for a second or two
+    // between inputs wants more of it to get as far.
+    virtual int gameTimeScale() const { return 1; }
     // What the run did to the window beyond the events sent.
     virtual Reach reach() const { return {}; }
 };
