@@ -45,12 +45,12 @@ struct BoardSnapshot {
 bool isPlayer(int owner) { return owner >= 1 && owner <= kMaxPlayers; }
 
 // What a default run reaches at the least: every kind of deal, the taxes and
-// whole games. Selling buildings, leaving jail by paying and lifting mortgages
-// vary most from seed to seed (from 9, 14 and 19 in five seeds), so their
-// minimums keep a margin below what other seeds reach.
+// whole games. Selling buildings and leaving jail by paying vary most from
+// seed to seed (from 10 and 18 in five seeds), so their minimums keep a
+// margin below what other seeds reach.
 const Reach kBoardMinimum = {
     {"deals: bought from the bank", 20}, {"deals: bought from a player", 20}, {"deals: bankrupt", 20},
-    {"deals: mortgaged", 20},            {"deals: unmortgaged", 15},          {"deals: out of jail", 12},
+    {"deals: mortgaged", 20},            {"deals: unmortgaged", 20},          {"deals: out of jail", 15},
     {"deals: building bought", 20},      {"deals: building sold", 8},         {"landings on a tax", 10},
     {"landings", 300},                   {"games ended", 10},
 };
@@ -60,10 +60,10 @@ const Reach kBoardMinimum = {
 // counts what the stream reached: games, landings (taxes among them), every
 // kind of deal and the bankruptcies, each read off the books as it happens.
 // The computer's seats act ten times as fast as people follow, and the token
-// walks in six times the usual game time between inputs: a default run then
+// walks in eight times the usual game time between inputs: a default run then
 // plays some twenty games, long enough to build, each to its end.
 constexpr int kComputerPaceMs = 100;
-constexpr int kGameTimeScale = 6;
+constexpr int kGameTimeScale = 8;
 // How often each business is picked in an open menu, by its number: the rare
 // deals (selling a building, leaving jail) most; going bankrupt is weighed
 // apart.
