@@ -3,9 +3,12 @@
 #include "AppGlobals.h"
 #include "GameHost.h"
 #include "Random.h"
+#include "RecordChecks.h"
+#include "RecordPanel.h"
 #include "SoakTest.h"
 #include "ctrl_SkinableButton.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -37,7 +40,8 @@ private:
 // launcher opens it with the soak's seeded dice, ends itself through its Exit
 // button or a close (then a fresh one takes its place), and must be gone, the
 // program shutting down, after the last close. It counts the frame steps its
-// windows ran and the games that ended by their rules.
+// windows ran and the games that ended by their rules. Each run keeps its
+// records in a fresh book, so a seed meets the same record panels every time.
 template <typename Window>
 class ArcadeAdapter : public SoakAdapter {
 public:
@@ -56,15 +60,21 @@ public:
 
     QWidget* window() override { return window_; }
     // The steering keys; Esc, which pauses, comes among the common keys, and
-    // is the favoured one while a game waits paused for it.
+    // is the favoured one while a game waits paused for it. A new record's
+    // name box is answered as a player does: Return keeps the name, Esc the
+    // suggested one.
     std::vector<int> favouredKeys() override
     {
         if (gamePaused())
             return {Qt::Key_Escape};
+        const auto* panel = window_->template findChild<RecordPanel*>();
+        if (panel && panel->isAncestorOf(QApplication::focusWidget()))
+            return {Qt::Key_Return, Qt::Key_Escape};
         return steeringKeys();
     }
     // While no game runs, every skinned button but Exit: start, continue, new
-    // game, help, OK. While one runs, none: "New Game" would only cut it short.
+    // game, OK, the record's OK, and help more rarely. While one runs, none:
+    // "New Game" would only cut it short.
     QList<QWidget*> favouredTargets() override
     {
         QList<QWidget*> buttons;
@@ -72,10 +82,12 @@ public:
             return buttons;
         for (ctrl_SkinableButton* button : window_->template findChildren<ctrl_SkinableButton*>()) {
             if (button->objectName() != QStringLiteral("cmdExit"))
-                buttons.append(button);
+                buttons.append(QList<QWidget*>(button->objectName() == QStringLiteral("cmdHelp") ? 1 : 3, button));
         }
         return buttons;
     }
+    // A player whose game is over or not yet begun reaches for the buttons.
+    int favouredPressPercent() const override { return idle_ ? kIdlePressPercent : 0; }
     QList<QWidget*> endingTargets() override
     {
         QList<QWidget*> exits;
@@ -85,6 +97,7 @@ public:
     }
     std::string afterEvent(bool) override
     {
+        idle_ = !gameRunning() && !gamePaused();
         const bool over = gameOver();
         gamesEnded_ += over && !wasOver_ ? 1 : 0;
         wasOver_ = over;
@@ -93,14 +106,13 @@ public:
     bool ended() override { return ShuttingDown || !window_; }
     void reopen() override
     {
-        if (window_)
-            stepsOfClosedWindows_ += window_->frameLoop().stepsRun();
         delete window_.data();
         ShuttingDown = false;
         host_.next();
         open();
         ++opened_;
         wasOver_ = false;
+        idle_ = true;
     }
     std::string brokenAfterClose() override
     {
@@ -113,7 +125,7 @@ public:
 
     Reach reach() const override
     {
-        return {{"frame steps", stepsOfClosedWindows_ + (window_ ? window_->frameLoop().stepsRun() : 0)},
+        return {{"frame steps", steps_.total()},
                 {"games ended", gamesEnded_},
                 {"windows opened", opened_}};
     }
@@ -141,23 +153,28 @@ protected:
     }
 
 private:
+    static constexpr int kIdlePressPercent = 25;
+
     void open()
     {
         RunningGame = static_cast<short>(gameIndex_);
         ShuttingDown = false;
         window_ = factory_(random_);
+        steps_.watch(window_->frameLoop());
         window_->load();
     }
 
+    ScratchRecords records_;
     int gameIndex_;
     ClockSeededRandom random_;
     Factory factory_;
     SoakHost host_;
     QPointer<Window> window_;
     long opened_ = 1;
-    long stepsOfClosedWindows_ = 0;
+    StepTally steps_;
     long gamesEnded_ = 0;
     bool wasOver_ = false;
+    bool idle_ = true;
     bool sawRunning_ = false;
     bool sawMove_ = false;
 };

@@ -1,6 +1,7 @@
 #include "AppGlobals.h"
 #include "BoardData.h"
 #include "BoardInvariants.h"
+#include "ComputerPlayer.h"
 #include "LauncherSettings.h"
 #include "Random.h"
 #include "SoakTest.h"
@@ -43,21 +44,31 @@ struct BoardSnapshot {
 
 bool isPlayer(int owner) { return owner >= 1 && owner <= kMaxPlayers; }
 
-// What a default run reaches at the least: purchases from the bank and from
-// players, bankruptcies, mortgages both ways, ways out of jail, the taxes and
-// whole games. Buildings are counted but not asked for: a random stream
-// seldom completes a group before the game ends.
+// What a default run reaches at the least: every kind of deal, the taxes and
+// whole games. Selling buildings and leaving jail by paying vary most from
+// seed to seed (from 10 and 18 in five seeds), so their minimums keep a
+// margin below what other seeds reach.
 const Reach kBoardMinimum = {
     {"deals: bought from the bank", 20}, {"deals: bought from a player", 20}, {"deals: bankrupt", 20},
-    {"deals: mortgaged", 8},             {"deals: unmortgaged", 2},           {"deals: out of jail", 2},
-    {"deals: building bought", 0},       {"deals: building sold", 0},         {"landings on a tax", 5},
-    {"landings", 120},                   {"games ended", 5},
+    {"deals: mortgaged", 20},            {"deals: unmortgaged", 20},          {"deals: out of jail", 15},
+    {"deals: building bought", 20},      {"deals: building sold", 8},         {"landings on a tax", 10},
+    {"landings", 300},                   {"games ended", 10},
 };
 
 // The board window with its own settings file and seeded dice. Its close
 // button ends the program; the next window starts from the same store. It
 // counts what the stream reached: games, landings (taxes among them), every
 // kind of deal and the bankruptcies, each read off the books as it happens.
+// The computer's seats act ten times as fast as people follow, and the token
+// walks in eight times the usual game time between inputs: a default run then
+// plays some twenty games, long enough to build, each to its end.
+constexpr int kComputerPaceMs = 100;
+constexpr int kGameTimeScale = 8;
+// How often each business is picked in an open menu, by its number: the rare
+// deals (selling a building, leaving jail) most; going bankrupt is weighed
+// apart.
+const std::array<int, kBusinessCount + 1> kOptionWeight = {0, 16, 8, 24, 12, 0, 40};
+
 class BoardAdapter final : public SoakAdapter, public QObject {
 public:
     explicit BoardAdapter(std::uint64_t seed) : random_(seed)
@@ -109,11 +120,12 @@ public:
             add(panel, menuOpen ? 1 : 4);
         if (!menuOpen)
             return targets;
-        // Bankruptcy is how a player who cannot pay his debts leaves; out of
-        // jail and bankruptcy need no field picked.
-        Money owed = 0;
-        for (int creditor = kBank; creditor <= state.PlayerCount; ++creditor)
-            owed += state.Debt(creditor, state.MenuPlayer);
+        // A player goes bankrupt when even selling up would not pay his debts,
+        // and now and then gives up over a field; out of jail and bankruptcy
+        // need no field picked. The fields with buildings or a mortgage are
+        // picked most, so that they are sold and lifted.
+        const Money owed = ComputerPlayer::debtsOf(state, state.MenuPlayer);
+        const bool ruined = owed > state.Cash(state.MenuPlayer) + ComputerPlayer::liquidationValue(state, state.MenuPlayer);
         bool chosen = false;
         const auto* picked = window_->findChild<QLabel*>(QStringLiteral("Odabir_terena"));
         const bool fieldPicked = picked && !picked->text().trimmed().isEmpty();
@@ -121,12 +133,12 @@ public:
             auto* option = window_->findChild<QAbstractButton*>(QStringLiteral("Posao_op(%1)").arg(n));
             chosen = chosen || (option && option->isChecked());
             if (option && option->isEnabled() && (fieldPicked || n == ExitJail || n == GoBankrupt))
-                add(option, n != GoBankrupt ? 6 : owed > 0 ? 6 : fieldPicked ? 1 : 0);
+                add(option, n == GoBankrupt ? (ruined ? 6 : fieldPicked ? 1 : 0) : kOptionWeight[std::size_t(n)]);
         }
         if (!fieldPicked && !chosen) {
             for (int f = 1; f <= kFieldCount; ++f) {
                 if (state.Selectable(f) == 1)
-                    add(named(QStringLiteral("Zastava(%1)").arg(f)), 4);
+                    add(named(QStringLiteral("Zastava(%1)").arg(f)), state.Buildings(f) > 0 || state.Mortgaged(f) ? 16 : 4);
             }
             add(named(QStringLiteral("Prihvati_p")), 1);
             return targets;
@@ -135,6 +147,7 @@ public:
         return targets;
     }
     int favouredPressPercent() const override { return 50; }
+    int gameTimeScale() const override { return kGameTimeScale; }
     QList<QWidget*> endingTargets() override { return {window_->findChild<QWidget*>(QStringLiteral("clos"))}; }
 
     std::string brokenInvariant() override
@@ -170,7 +183,7 @@ public:
     Reach reach() const override
     {
         Reach reached = reached_;
-        reached["frame steps"] = moveStepsOfClosedWindows_ + (window_ ? window_->moveLoop().stepsRun() : 0);
+        reached["frame steps"] = moveSteps_.total();
         reached["windows opened"] = opened_;
         return reached;
     }
@@ -178,8 +191,6 @@ public:
     bool ended() override { return closed_ || !window_; }
     void reopen() override
     {
-        if (window_)
-            moveStepsOfClosedWindows_ += window_->moveLoop().stepsRun();
         delete window_.data();
         open();
         ++opened_;
@@ -295,7 +306,9 @@ private:
         closed_ = false;
         window_ = new frmTervana(std::make_unique<LauncherSettings>(settingsFile_), &random_);
         window_->installEventFilter(this);
+        window_->setComputerPace(kComputerPaceMs);
         watched_ = window_;
+        moveSteps_.watch(window_->moveLoop());
     }
 
     QTemporaryDir dir_;
@@ -305,7 +318,7 @@ private:
     const QObject* watched_ = nullptr; // compared only: it may be half destroyed
     bool closed_ = false;
     long opened_ = 1;
-    long moveStepsOfClosedWindows_ = 0;
+    StepTally moveSteps_;
     BoardSnapshot last_;
     Reach reached_;
 };

@@ -102,11 +102,11 @@ public:
                 if (adapter_.ended())
                     reopen();
                 sendOne();
-                gameClock_.advance(std::chrono::milliseconds(uniform(0, kLongestSlice)));
+                gameClock_.advance(std::chrono::milliseconds(uniform(0, kLongestSlice) * adapter_.gameTimeScale()));
                 afterEvent(event + 1, true);
             }
             if (report_.failure.empty() && !adapter_.ended()) {
-                letGameTimePass(uniform(0, kLongestBatchGap));
+                letGameTimePass(uniform(0, kLongestBatchGap) * adapter_.gameTimeScale());
                 afterEvent(event, true);
             }
             if (report_.failure.empty())
@@ -396,7 +396,7 @@ private:
             adapter_.window()->activateWindow();
             break;
         case Kind::GameTime:
-            letGameTimePass(uniform(1, kLongestPause));
+            letGameTimePass(uniform(1, kLongestPause) * adapter_.gameTimeScale());
             break;
         }
         // The event loop turns now and then between inputs, as it does between a person's keystrokes.
@@ -479,6 +479,16 @@ private:
 };
 
 } // namespace
+
+void StepTally::watch(const FrameLoop& loop)
+{
+    // Every step ends in stepsDone(), the last one before the loop is gone too.
+    QObject::connect(&loop, &FrameLoop::stepsDone, &loop,
+                     [total = total_, loop = &loop, seen = loop.stepsRun()]() mutable {
+                         *total += long(loop->stepsRun() - seen);
+                         seen = loop->stepsRun();
+                     });
+}
 
 SoakOptions soakOptionsFromEnvironment(std::uint64_t defaultSeed, long defaultEvents)
 {

@@ -5,12 +5,29 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 class QWidget;
 
+namespace vandrel {
+class FrameLoop;
+}
+
 namespace vandrel::soak {
+
+// The steps a window's frame loops ran, those of windows gone included: a
+// window closed by its own Exit deletes itself, and its loop with it.
+class StepTally {
+public:
+    // Counts the loop's steps from now on, for as long as it lives.
+    void watch(const FrameLoop& loop);
+    long total() const { return *total_; }
+
+private:
+    std::shared_ptr<long> total_ = std::make_shared<long>(0);
+};
 
 // What the run reached, by name ("frame steps", "landings", "mortgages"...).
 using Reach = std::map<std::string, long>;
@@ -48,6 +65,10 @@ public:
     virtual void reopen() = 0;
     // After the last close: empty when the window ended as it must.
     virtual std::string brokenAfterClose() = 0;
+    // How many times the usual game time passes after each event, in a pause
+    // and after each batch: a game whose pieces walk for a second or two
+    // between inputs wants more of it to get as far.
+    virtual int gameTimeScale() const { return 1; }
     // What the run did to the window beyond the events sent.
     virtual Reach reach() const { return {}; }
 };
