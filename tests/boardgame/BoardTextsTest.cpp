@@ -90,7 +90,7 @@ TEST(BoardTextsTest, HelpTextIsFourParagraphsWithPiecesThreeAndFourJoined)
     // The join of pieces 3 and 4, read as the player sees it.
     EXPECT_NE(kHelpText[kEnglish].find("choose to buy property. If you want to buy"), std::string_view::npos);
     EXPECT_NE(kHelpText[kCroatian].find("izaberite kupnju terena. Ako želite"), std::string_view::npos);
-    EXPECT_EQ(kHelpText[kEnglish].substr(kHelpText[kEnglish].size() - 21), "it over the network.");
+    EXPECT_EQ(kHelpText[kEnglish].substr(kHelpText[kEnglish].size() - 20), "it over the network.");
 }
 
 TEST(BoardTextsTest, DefaultNamesAreThePrefixAndTheNumber)
