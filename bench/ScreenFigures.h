@@ -70,6 +70,7 @@ public:
         : thread_([this, periodMs] {
               using Clock = std::chrono::steady_clock;
               const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(periodMs));
+              const double cpu0 = threadCpuSeconds();
               auto deadline = Clock::now() + period;
               while (!stop_) {
                   const auto at = deadline.time_since_epoch();
@@ -79,6 +80,7 @@ public:
                   latenessMs_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - deadline).count());
                   deadline += period;
               }
+              ownCpuSeconds_ = threadCpuSeconds() - cpu0;
           })
     {
     }
@@ -91,9 +93,13 @@ public:
             thread_.join();
         return latenessMs_;
     }
+    // The processor time the loop itself used, once stopped: it shares the
+    // game's process, and the game's figure must not carry it.
+    double ownCpuSeconds() const { return ownCpuSeconds_; }
 
 private:
     std::atomic<bool> stop_{false};
+    double ownCpuSeconds_ = 0;
     std::vector<double> latenessMs_;
     std::thread thread_;
 };
@@ -133,6 +139,8 @@ public:
         cpu_ = cpuSeconds() - cpu0_;
         server_ = processCpuSeconds(benchScreen().serverPid) - server0_;
         floorMs_ = floor_ ? floor_->stop() : std::vector<double>{};
+        if (floor_)
+            cpu_ -= floor_->ownCpuSeconds();
         if (const QScreen* screen = window_->screen()) {
             screen_ = screen->size();
             refreshRate_ = screen->refreshRate();

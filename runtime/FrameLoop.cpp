@@ -120,9 +120,15 @@ void FrameLoop::onTimeout()
         }
         std::this_thread::sleep_until(deadline_);
     }
-    emit stepStarted(std::chrono::duration<double, std::milli>(Clock::now() - deadline_).count());
+    const auto late = now() - deadline_;
+    emit stepStarted(std::chrono::duration<double, std::milli>(late).count());
     if (nextStep_ == 0) {
-        frameStart_ = now();
+        // A frame counts from its deadline, so waking a little late does not
+        // stretch every frame and slow the game down (at 3 ms steps a tenth of
+        // a millisecond each time is three per cent). One more than a step
+        // behind starts afresh instead of rushing the owed frames through.
+        const bool fellBehind = late >= std::chrono::duration<double, std::milli>(std::max(stepMs_, 1.0));
+        frameStart_ = fellBehind ? now() : deadline_;
         if (PerformanceTimer* timer = frameTimer_ ? frameTimer_ : FrameTimer.get())
             timer->StartTimer();
         emit frameStarted();

@@ -47,6 +47,59 @@ TEST(FrameLoop, RunsStepsInOrderAndKeepsTheirDeadlines)
     EXPECT_GE(clock.elapsed(), 2 * 12 + 8);
 }
 
+// Every wake-up is made late by a handler that holds the event loop past the
+// next deadline. A little late, the frames keep their own length from their
+// deadlines, so the game keeps its speed; more than a step late, the next frame
+// counts from the late start instead of running the owed frames back to back.
+TEST(FrameLoop, ALateWakeUpNeitherStretchesTheFramesNorRushesThem)
+{
+    using namespace std::chrono;
+    struct Case {
+        const char* what;
+        double stepMs;
+        milliseconds heldPast;
+        bool fallsBehind;
+    };
+    for (const Case& c : {Case{"late by less than a step", 40, 3ms, false},
+                          Case{"late by more than a step", 4, 9ms, true}}) {
+        SCOPED_TRACE(c.what);
+        FrameLoop loop;
+        std::vector<double> lateness;
+        std::vector<steady_clock::time_point> deadlines;
+        QObject::connect(&loop, &FrameLoop::stepStarted, [&](double ms) { lateness.push_back(ms); });
+        QObject::connect(&loop, &FrameLoop::stepsDone, [&] {
+            const auto due = loop.nextStepDue();
+            if (!due)
+                return;
+            deadlines.push_back(*due);
+            while (steady_clock::now() < *due + c.heldPast) {
+            }
+        });
+        loop.start(c.stepMs, 1, [&](int) {
+            if (lateness.size() == 6)
+                loop.stop();
+        });
+        runUntilStopped(loop);
+        ASSERT_EQ(deadlines.size(), 5u);
+        int anchored = 0;
+        for (std::size_t k = 1; k < deadlines.size(); ++k) {
+            // Wake-up k + 1 set deadline k; the held loop makes each at least heldPast late.
+            const double late = lateness[k];
+            ASSERT_GE(late, double(c.heldPast.count()));
+            const double apart = duration<double, std::milli>(deadlines[k] - deadlines[k - 1]).count();
+            if (late < c.stepMs) {
+                ++anchored;
+                EXPECT_DOUBLE_EQ(apart, c.stepMs) << "frame " << k;
+            } else {
+                EXPECT_GE(apart, late + c.stepMs - 0.001) << "frame " << k;
+            }
+        }
+        if (!c.fallsBehind) {
+            EXPECT_GT(anchored, 0) << "the machine held the loop too long for this case to check anything";
+        }
+    }
+}
+
 TEST(FrameLoop, InputPostedDuringAStepIsHandledBeforeTheNextStep)
 {
     FrameLoop loop;
