@@ -1,5 +1,6 @@
 #include "PictureBox.h"
 
+#include <QBackingStore>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -79,20 +80,49 @@ StaleBand joined(const StaleBand& upper, const StaleBand& lower)
 // Merges bands, or runs within a band, until at most `most` rectangles are
 // left, each time taking the merge that adds the fewest tiles per rectangle
 // it saves. The result stays banded, so the region keeps these rectangles.
+// The best way to join each band with the next is kept between rounds: a
+// merge changes only the pairs beside it.
 void mergeToFewRects(std::vector<StaleBand>& bands, int most)
 {
-    const auto rects = [&] {
-        int count = 0;
-        for (const StaleBand& band : bands)
-            count += int(band.runs.size());
-        return count;
+    int count = 0;
+    for (const StaleBand& band : bands)
+        count += int(band.runs.size());
+    if (count <= most)
+        return;
+    struct Join {
+        double cost = std::numeric_limits<double>::infinity();
+        StaleBand merged{0, 0, {}};
     };
-    for (int count = rects(); count > most;) {
+    const auto joinOf = [&](std::size_t b) {
+        Join best;
+        const StaleBand& upper = bands[b];
+        const StaleBand& lower = bands[b + 1];
+        // The two bands as one, with their runs as they are or as one box.
+        const int apart = int(upper.runs.size() + lower.runs.size());
+        const int before = tileArea(upper) + tileArea(lower);
+        StaleBand both = joined(upper, lower);
+        StaleBand box{both.top, both.bottom, {{both.runs.front().first, both.runs.back().second}}};
+        for (StaleBand* merged : {&both, &box}) {
+            const int saved = apart - int(merged->runs.size());
+            if (saved <= 0)
+                continue;
+            const double cost = double(tileArea(*merged) - before) / saved;
+            if (cost < best.cost) {
+                best.cost = cost;
+                best.merged = std::move(*merged);
+            }
+        }
+        return best;
+    };
+    std::vector<Join> joins;
+    joins.reserve(bands.size());
+    for (std::size_t b = 0; b + 1 < bands.size(); ++b)
+        joins.push_back(joinOf(b));
+    while (count > most) {
         double bestCost = std::numeric_limits<double>::infinity();
         std::size_t bestBand = 0;
         std::size_t bestRun = 0;
-        bool withinBand = false; // else the band joins the next one, as bestMerged
-        StaleBand bestMerged{0, 0, {}};
+        bool withinBand = false; // else the band joins the next one
         for (std::size_t b = 0; b < bands.size(); ++b) {
             const StaleBand& band = bands[b];
             const int height = band.bottom - band.top + 1;
@@ -105,35 +135,29 @@ void mergeToFewRects(std::vector<StaleBand>& bands, int most)
                     withinBand = true;
                 }
             }
-            if (b + 1 < bands.size()) {
-                // The two bands as one, with their runs as they are or as one box.
-                const int apart = int(band.runs.size() + bands[b + 1].runs.size());
-                const int before = tileArea(band) + tileArea(bands[b + 1]);
-                const StaleBand both = joined(band, bands[b + 1]);
-                const StaleBand box{both.top, both.bottom, {{both.runs.front().first, both.runs.back().second}}};
-                for (const StaleBand* merged : {&both, &box}) {
-                    const int saved = apart - int(merged->runs.size());
-                    if (saved <= 0)
-                        continue;
-                    const double cost = double(tileArea(*merged) - before) / saved;
-                    if (cost < bestCost) {
-                        bestCost = cost;
-                        bestBand = b;
-                        withinBand = false;
-                        bestMerged = *merged;
-                    }
-                }
+            if (b < joins.size() && joins[b].cost < bestCost) {
+                bestCost = joins[b].cost;
+                bestBand = b;
+                withinBand = false;
             }
         }
         if (withinBand) {
             auto& runs = bands[bestBand].runs;
             runs[bestRun].second = runs[bestRun + 1].second;
             runs.erase(runs.begin() + std::ptrdiff_t(bestRun) + 1);
+            count -= 1;
         } else {
-            bands[bestBand] = std::move(bestMerged);
+            const int apart = int(bands[bestBand].runs.size() + bands[bestBand + 1].runs.size());
+            bands[bestBand] = std::move(joins[bestBand].merged);
             bands.erase(bands.begin() + std::ptrdiff_t(bestBand) + 1);
+            joins.erase(joins.begin() + std::ptrdiff_t(bestBand));
+            count -= apart - int(bands[bestBand].runs.size());
         }
-        count = rects();
+        // The pairs the changed band belongs to are weighed again.
+        if (bestBand > 0)
+            joins[bestBand - 1] = joinOf(bestBand - 1);
+        if (bestBand + 1 < bands.size())
+            joins[bestBand] = joinOf(bestBand);
     }
 }
 
@@ -305,26 +329,74 @@ void PictureBox::shiftStaleTiles(int sourceRows)
     staleBounds_ = bottom < 0 ? QRect() : QRect(staleBounds_.left(), top, staleBounds_.width(), bottom - top + 1);
 }
 
-QRect PictureBox::scrollBand() const
+std::vector<QRect> PictureBox::covers() const
 {
-    std::vector<std::pair<int, int>> covered; // rows, top and bottom
+    std::vector<QRect> covered;
     const QPoint origin = mapTo(window(), QPoint(0, 0));
     const auto cover = [&](const QObject* object) {
         const auto* other = qobject_cast<const QWidget*>(object);
-        if (!other || other->isWindow() || !other->isVisible())
+        if (!other || other->isWindow())
+            return;
+        watch(other);
+        if (!other->isVisible())
             return;
         const QRect place = QRect(other->mapTo(window(), QPoint(0, 0)) - origin, other->size()) & rect();
         if (!place.isEmpty())
-            covered.emplace_back(place.top(), place.bottom());
+            covered.push_back(place);
     };
     for (const QObject* child : children())
         cover(child);
     // Widgets stacked above the box: later siblings of it and of its ancestors.
+    watch(this);
     for (const QWidget* widget = this; !widget->isWindow() && widget->parentWidget(); widget = widget->parentWidget()) {
+        watch(widget->parentWidget());
         const QObjectList& siblings = widget->parentWidget()->children();
         for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(widget)) + 1; i < siblings.size(); ++i)
             cover(siblings[i]);
     }
+    return covered;
+}
+
+void PictureBox::watch(const QWidget* widget) const
+{
+    if (watched_.contains(widget))
+        return;
+    watched_.insert(widget);
+    const_cast<QWidget*>(widget)->installEventFilter(const_cast<PictureBox*>(this));
+    if (widget == this)
+        return;
+    connect(widget, &QObject::destroyed, this, [this, widget] {
+        watched_.remove(widget);
+        coversChanged_ = true;
+    });
+}
+
+bool PictureBox::eventFilter(QObject* watched, QEvent* event)
+{
+    // Whatever a widget over the box drew there, and the box under a widget
+    // that moved, is not the picture until the box paints it again.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ChildAdded:
+    case QEvent::ChildRemoved:
+    case QEvent::ZOrderChange:
+    case QEvent::ParentChange:
+        coversChanged_ = true;
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QRect PictureBox::scrollBand() const
+{
+    std::vector<std::pair<int, int>> covered; // rows, top and bottom
+    for (const QRect& place : covers())
+        covered.emplace_back(place.top(), place.bottom());
     std::sort(covered.begin(), covered.end());
     QRect best;
     int uncovered = 0; // the first row no cover seen so far reaches
@@ -476,10 +548,10 @@ std::vector<QRect> PictureBox::toWidget(std::span<const QRect> deviceRects, doub
     return widgetRects;
 }
 
-QRegion PictureBox::staleRegion() const
+QRegion PictureBox::widgetRegionOf(const std::vector<QRect>& deviceRects) const
 {
     const double ratio = devicePixelRatioF();
-    const std::vector<QRect> rects = toWidget(staleRects(), ratio);
+    const std::vector<QRect> rects = toWidget(deviceRects, ratio);
     if (rects.empty())
         return {};
     // When a tile is a whole number of widget pixels, the banded device
@@ -584,18 +656,36 @@ void PictureBox::paintDue(When when)
     }
     paintQueued_ = false;
     drawOutdated();
+    const bool scrolls = pendingScroll_ != 0;
     applyScroll();
-    const QRegion stale = staleRegion();
     if (when == When::Now && isVisible()) {
+        const StaleRects rects = staleRects();
+        const QRegion stale = widgetRegionOf(rects.merged);
+        // The merged rectangles take in pixels that did not change: the
+        // window's backing store holds them already, so they are flushed
+        // without being scaled again. Only where the box alone has drawn
+        // there: nothing lies over it, and nothing over it came, went or
+        // moved since the last paint (what it leaves is for Qt to repaint,
+        // with this paint or before); not just after a scroll Qt might have
+        // had to repaint instead of moving; and at whole scales.
+        const std::vector<QRect> coverRects = covers();
+        const double ratio = devicePixelRatioF();
+        if (!std::exchange(coversChanged_, false) && !scrolls && ratio == std::floor(ratio)) {
+            QRegion covered;
+            for (const QRect& rect : coverRects)
+                covered += rect;
+            knownGood_ = stale - widgetRegionOf(rects.changed) - covered;
+        }
         const std::size_t pixels = stalePixelsIfPaintedNow();
         const auto start = now();
         ownRepaint_ = true;
         repaint(stale);
         ownRepaint_ = false;
+        knownGood_ = QRegion();
         notePaintCost(now() - start, pixels);
         return;
     }
-    updateStale(stale);
+    updateStale(widgetRegionOf(staleRects().merged));
 }
 
 void PictureBox::paintQueued()
@@ -612,7 +702,7 @@ void PictureBox::updateStale(const QRegion& stale)
     update(stale);
 }
 
-std::vector<QRect> PictureBox::staleRects() const
+PictureBox::StaleRects PictureBox::staleRects() const
 {
     std::vector<StaleBand> bands;
     for (int row = staleBounds_.top(); row <= staleBounds_.bottom(); ++row) {
@@ -636,14 +726,20 @@ std::vector<QRect> PictureBox::staleRects() const
         else
             bands.push_back(std::move(band));
     }
-    mergeToFewRects(bands, kMostRectsPerPaint);
-    std::vector<QRect> rects;
     const QRect device(QPoint(0, 0), deviceSize());
-    for (const StaleBand& band : bands)
-        for (const auto& [left, right] : band.runs)
-            rects.push_back(QRect(left * kTile, band.top * kTile, (right - left + 1) * kTile,
-                                  (band.bottom - band.top + 1) * kTile)
-                            & device);
+    const auto rectsOf = [&] {
+        std::vector<QRect> rects;
+        for (const StaleBand& band : bands)
+            for (const auto& [left, right] : band.runs)
+                rects.push_back(QRect(left * kTile, band.top * kTile, (right - left + 1) * kTile,
+                                      (band.bottom - band.top + 1) * kTile)
+                                & device);
+        return rects;
+    };
+    StaleRects rects;
+    rects.changed = rectsOf();
+    mergeToFewRects(bands, kMostRectsPerPaint);
+    rects.merged = rectsOf();
     return rects;
 }
 
@@ -771,7 +867,13 @@ void PictureBox::paintEvent(QPaintEvent* event)
         const double ratio = devicePixelRatioF();
         const QRect device(QPoint(0, 0), deviceSize());
         const std::optional<DirectPixels> direct = directPixels(painter, ratio);
-        for (const QRect& rect : event->region()) {
+        // Pixels known good in the backing store are left as they are, so
+        // long as this is the paint the box asked for, into that store.
+        const QBackingStore* store = window()->backingStore();
+        const bool sameStore = store == lastStore_ && store && store->size() == lastStoreSize_;
+        const QRegion toScale =
+            ownRepaint_ && direct && sameStore && !knownGood_.isEmpty() ? event->region() - knownGood_ : event->region();
+        for (const QRect& rect : toScale) {
             const QRect part = toDevice(rect, ratio) & device;
             if (part.isEmpty())
                 continue;
@@ -789,6 +891,8 @@ void PictureBox::paintEvent(QPaintEvent* event)
                               piece);
         }
         clearPaintedTiles(event->region(), ratio);
+        lastStore_ = store;
+        lastStoreSize_ = store ? store->size() : QSize();
     }
     lastPaintCost_ = now() - start;
     if (!ownRepaint_ && scalable) {

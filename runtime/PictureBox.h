@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QRegion>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -13,6 +14,8 @@
 #include <optional>
 #include <span>
 #include <vector>
+
+class QBackingStore;
 
 namespace vandrel {
 
@@ -109,6 +112,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The box draws no focus mark: taking or losing the focus repaints nothing.
     void focusInEvent(QFocusEvent*) override {}
     void focusOutEvent(QFocusEvent*) override {}
@@ -166,10 +170,20 @@ private:
     bool paintFitsBeforeNextStep() const;
     // The stale tiles as rectangles of device pixels, in the y-x banded order
     // a region keeps: the runs of each row of tiles, a row with the same runs
-    // as the rows right above it joining their band.
-    std::vector<QRect> staleRects() const;
-    // Those rectangles as the region of the widget to repaint.
-    QRegion staleRegion() const;
+    // as the rows right above it joining their band; as they are, and merged
+    // into the few a paint hands the display server.
+    struct StaleRects {
+        std::vector<QRect> changed;
+        std::vector<QRect> merged;
+    };
+    StaleRects staleRects() const;
+    // Rectangles of device pixels as the region of the widget they reach.
+    QRegion widgetRegionOf(const std::vector<QRect>& deviceRects) const;
+    // Where widgets lie over the box (its children, and later siblings of it
+    // and of its ancestors), in the box's coordinates.
+    // Watches the widgets it looks at (see eventFilter).
+    std::vector<QRect> covers() const;
+    void watch(const QWidget* widget) const;
 
     QImage image_;
     // How the picture is scaled to the device pixels the box covers.
@@ -192,6 +206,17 @@ private:
     bool paintQueued_ = false;
     // paintDue() times its own repaint, the flush to the screen included.
     bool ownRepaint_ = false;
+    // Parts of the box's own repaint whose pixels the backing store holds
+    // already: flushed, not scaled again.
+    QRegion knownGood_;
+    // Widgets that could lie over the box, watched for coming, going or
+    // moving (which leaves pixels that are not the picture's).
+    mutable QSet<const QWidget*> watched_;
+    mutable bool coversChanged_ = true;
+    // The backing store the last paint went to, and its size: another (or a
+    // new size) holds none of the box's pixels.
+    const QBackingStore* lastStore_ = nullptr;
+    QSize lastStoreSize_;
     // A paint costs about an overhead plus a time per device pixel. Both rise
     // at once with a dearer paint and fall back slowly, so that a paint is
     // rather put off once too often than made to delay a step.

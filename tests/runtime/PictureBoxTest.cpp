@@ -655,3 +655,85 @@ TEST(PictureBox, ScatteredChangesArePaintedAsAFewRectanglesNotMuchLargerThanThey
         EXPECT_EQ(shown(box), shown(ShownBox(scale, box->image().copy()).box)) << scale;
     }
 }
+
+namespace {
+
+// A shade drawn over the box, half see-through: painted twice over the same
+// pixels it darkens them twice.
+struct Shade : QWidget {
+    explicit Shade(QWidget* parent) : QWidget(parent) {}
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(0, 0, 160, 128)); }
+};
+
+Shade* shadeOver(Stage& stage, const QRect& place)
+{
+    auto* shade = new Shade(&stage);
+    stage.place(shade, place);
+    shade->show();
+    return shade;
+}
+
+} // namespace
+
+// A paint the box asks for flushes a few merged rectangles, and the pixels in
+// them that did not change are left as the backing store holds them. Where a
+// widget lies over the box, or lay there until now, those pixels are not the
+// picture's: they are painted afresh, so a hidden panel leaves no trace and
+// a shade drawn over the box is not drawn over its own last copy.
+TEST(PictureBox, UnchangedPixelsAreKeptOnlyWhereTheBoxAloneDrewThem)
+{
+    const QSize size(256, 192);
+    const QRect coverPlace(120, 88, 24, 16);
+    for (const double scale : {1.0, 2.0}) {
+        for (const bool hidePanel : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale << (hidePanel ? ", a panel hidden" : ", a shade kept"));
+            ShownBox shownBox(scale, noisePicture(size, 31));
+            PictureBox* box = shownBox.box;
+            QWidget* cover = nullptr;
+            if (hidePanel) {
+                cover = new QWidget(&shownBox.stage);
+                cover->setAutoFillBackground(true);
+                cover->setPalette(QPalette(Qt::red));
+                shownBox.stage.place(cover, coverPlace);
+                cover->show();
+            } else {
+                cover = shadeOver(shownBox.stage, coverPlace);
+            }
+            shownBox.settle();
+
+            // Many small changes all around the cover and none near it: merged
+            // into a few rectangles, they reach over it.
+            QRandomGenerator random(32);
+            const auto changeAround = [&] {
+                std::vector<QRect> places;
+                QPainter painter(&box->picture());
+                while (places.size() < 300) {
+                    const QRect place(random.bounded(size.width() - 4), random.bounded(size.height() - 4), 4, 4);
+                    if (place.intersects(coverPlace.adjusted(-2, -2, 2, 2)))
+                        continue;
+                    places.push_back(place);
+                    painter.fillRect(place, QColor::fromRgb(random.generate()));
+                }
+                painter.end();
+                box->markChanged(std::span<const QRect>(places));
+            };
+            // A first paint of the box's own, with the cover as it was.
+            changeAround();
+            shownBox.settle();
+            changeAround();
+            // The box's paint comes first, the cover's own change joining it.
+            if (hidePanel)
+                cover->hide();
+            else
+                cover->update();
+            shownBox.settle();
+
+            ShownBox reference(scale, box->image().copy());
+            if (!hidePanel) {
+                shadeOver(reference.stage, coverPlace);
+                reference.settle();
+            }
+            EXPECT_EQ(shown(box), shown(reference.box));
+        }
+    }
+}
