@@ -171,6 +171,15 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
     connect(&paceTimer_, &QTimer::timeout, this, &PictureBox::paceTimerFired);
 }
 
+PictureBox::~PictureBox()
+{
+    // The box's own children go after its members: nothing may call back.
+    for (const QWidget* widget : std::as_const(watched_)) {
+        const_cast<QWidget*>(widget)->removeEventFilter(this);
+        disconnect(widget, nullptr, this, nullptr);
+    }
+}
+
 void PictureBox::setPresentation(Presentation presentation) { currentPresentation = presentation; }
 PictureBox::Presentation PictureBox::presentation() { return currentPresentation; }
 

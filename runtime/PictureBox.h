@@ -35,6 +35,7 @@ class PictureBox : public QWidget {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent = nullptr);
+    ~PictureBox() override;
 
     // Replaces the whole picture; all of it repaints, and a state the drawer
     // has not drawn yet is dropped.
