@@ -125,10 +125,13 @@ void FrameLoop::onTimeout()
     if (nextStep_ == 0) {
         // A frame counts from its deadline, so waking a little late does not
         // stretch every frame and slow the game down (at 3 ms steps a tenth of
-        // a millisecond each time is three per cent). One more than a step
-        // behind starts afresh instead of rushing the owed frames through.
-        const bool fellBehind = late >= std::chrono::duration<double, std::milli>(std::max(stepMs_, 1.0));
-        frameStart_ = fellBehind ? now() : deadline_;
+        // a millisecond each time is three per cent): a short hold-up is made
+        // up by the next steps coming sooner. A stall longer than a step and
+        // than kLongestCatchUp starts afresh instead of rushing through the
+        // frames it owes.
+        const bool stalled = late >= std::max(std::chrono::duration<double, std::milli>(stepMs_),
+                                              std::chrono::duration<double, std::milli>(kLongestCatchUp));
+        frameStart_ = stalled ? now() : deadline_;
         if (PerformanceTimer* timer = frameTimer_ ? frameTimer_ : FrameTimer.get())
             timer->StartTimer();
         emit frameStarted();

@@ -62,6 +62,10 @@ public:
     // The wait before step n of a frame, as WaitFrame converts it: rounded half to even.
     static long long stepOffsetMs(double stepMs, int step);
 
+    // A frame starting later than this (and later than a step) after its
+    // deadline counts from when it starts; an earlier one from its deadline.
+    static constexpr std::chrono::milliseconds kLongestCatchUp{25};
+
     // Steps run since the loop was made, a frame completed by finishFrameNow() included.
     long long stepsRun() const { return stepsRun_; }
 

@@ -181,8 +181,8 @@ private:
     // Rectangles of device pixels as the region of the widget they reach.
     QRegion widgetRegionOf(const std::vector<QRect>& deviceRects) const;
     // Where widgets lie over the box (its children, and later siblings of it
-    // and of its ancestors), in the box's coordinates.
-    // Watches the widgets it looks at (see eventFilter).
+    // and of its ancestors), in the box's coordinates; every widget looked at
+    // is watched from then on (see eventFilter).
     std::vector<QRect> covers() const;
     void watch(const QWidget* widget) const;
 

@@ -49,8 +49,9 @@ TEST(FrameLoop, RunsStepsInOrderAndKeepsTheirDeadlines)
 
 // Every wake-up is made late by a handler that holds the event loop past the
 // next deadline. A little late, the frames keep their own length from their
-// deadlines, so the game keeps its speed; more than a step late, the next frame
-// counts from the late start instead of running the owed frames back to back.
+// deadlines, so the game keeps its speed (a few steps late, the next ones come
+// sooner); stalled longer than the catch-up limit, the next frame counts from
+// the late start instead of running the owed frames back to back.
 TEST(FrameLoop, ALateWakeUpNeitherStretchesTheFramesNorRushesThem)
 {
     using namespace std::chrono;
@@ -61,7 +62,8 @@ TEST(FrameLoop, ALateWakeUpNeitherStretchesTheFramesNorRushesThem)
         bool fallsBehind;
     };
     for (const Case& c : {Case{"late by less than a step", 40, 3ms, false},
-                          Case{"late by more than a step", 4, 9ms, true}}) {
+                          Case{"late by a few steps", 4, 9ms, false},
+                          Case{"stalled", 4, FrameLoop::kLongestCatchUp + 5ms, true}}) {
         SCOPED_TRACE(c.what);
         FrameLoop loop;
         std::vector<double> lateness;
@@ -87,7 +89,7 @@ TEST(FrameLoop, ALateWakeUpNeitherStretchesTheFramesNorRushesThem)
             const double late = lateness[k];
             ASSERT_GE(late, double(c.heldPast.count()));
             const double apart = duration<double, std::milli>(deadlines[k] - deadlines[k - 1]).count();
-            if (late < c.stepMs) {
+            if (late < std::max(c.stepMs, double(FrameLoop::kLongestCatchUp.count()))) {
                 ++anchored;
                 EXPECT_DOUBLE_EQ(apart, c.stepMs) << "frame " << k;
             } else {
