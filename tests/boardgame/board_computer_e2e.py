@@ -45,7 +45,9 @@ def watch():
         computer_paid_rent = computer_paid_rent or (computer_turn and any(w in message for w in RENT_WORDS))
     if current.get_name().strip() == "Computer 2":
         roll = find(board, "push button", "Roll the dices")
-        if roll is not None and enabled(roll):
+        # Read apart, the two may straddle the computer passing the turn on:
+        # only a turn still the computer's after Roll was seen enabled counts.
+        if roll is not None and enabled(roll) and current.get_name().strip() == "Computer 2":
             roll_locked = False
 
 
