@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
@@ -736,4 +737,21 @@ TEST(PictureBox, UnchangedPixelsAreKeptOnlyWhereTheBoxAloneDrewThem)
             EXPECT_EQ(shown(box), shown(reference.box));
         }
     }
+}
+
+// The box watches the widgets over it, its own children among them; when it
+// goes, they go after its members, and their last signals must find nothing
+// of it listening.
+TEST(PictureBox, ABoxWithChildrenGoesCleanlyAfterItsOwnPaints)
+{
+    ShownBox shownBox(1.0, noisePicture(QSize(64, 48), 41));
+    QPointer<QWidget> child = new QWidget(shownBox.box);
+    child->setGeometry(4, 4, 10, 10);
+    child->show();
+    shownBox.box->markChanged(QRect(30, 30, 4, 4));
+    shownBox.settle();
+    QPointer<PictureBox> box = shownBox.box;
+    delete shownBox.box;
+    EXPECT_TRUE(box.isNull());
+    EXPECT_TRUE(child.isNull());
 }
