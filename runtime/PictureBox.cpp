@@ -174,8 +174,8 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 PictureBox::~PictureBox()
 {
     // The box's own children go after its members: nothing may call back.
-    for (const QWidget* widget : std::as_const(watched_)) {
-        const_cast<QWidget*>(widget)->removeEventFilter(this);
+    for (QWidget* widget : std::as_const(watched_)) {
+        widget->removeEventFilter(this);
         disconnect(widget, nullptr, this, nullptr);
     }
 }
@@ -338,12 +338,12 @@ void PictureBox::shiftStaleTiles(int sourceRows)
     staleBounds_ = bottom < 0 ? QRect() : QRect(staleBounds_.left(), top, staleBounds_.width(), bottom - top + 1);
 }
 
-std::vector<QRect> PictureBox::covers() const
+std::vector<QRect> PictureBox::covers()
 {
     std::vector<QRect> covered;
     const QPoint origin = mapTo(window(), QPoint(0, 0));
-    const auto cover = [&](const QObject* object) {
-        const auto* other = qobject_cast<const QWidget*>(object);
+    const auto cover = [&](QObject* object) {
+        auto* other = qobject_cast<QWidget*>(object);
         if (!other || other->isWindow())
             return;
         watch(other);
@@ -353,25 +353,25 @@ std::vector<QRect> PictureBox::covers() const
         if (!place.isEmpty())
             covered.push_back(place);
     };
-    for (const QObject* child : children())
+    for (QObject* child : children())
         cover(child);
     // Widgets stacked above the box: later siblings of it and of its ancestors.
     watch(this);
-    for (const QWidget* widget = this; !widget->isWindow() && widget->parentWidget(); widget = widget->parentWidget()) {
+    for (QWidget* widget = this; !widget->isWindow() && widget->parentWidget(); widget = widget->parentWidget()) {
         watch(widget->parentWidget());
         const QObjectList& siblings = widget->parentWidget()->children();
-        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(widget)) + 1; i < siblings.size(); ++i)
+        for (qsizetype i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i)
             cover(siblings[i]);
     }
     return covered;
 }
 
-void PictureBox::watch(const QWidget* widget) const
+void PictureBox::watch(QWidget* widget)
 {
     if (watched_.contains(widget))
         return;
     watched_.insert(widget);
-    const_cast<QWidget*>(widget)->installEventFilter(const_cast<PictureBox*>(this));
+    widget->installEventFilter(this);
     if (widget == this)
         return;
     connect(widget, &QObject::destroyed, this, [this, widget] {
@@ -401,7 +401,7 @@ bool PictureBox::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-QRect PictureBox::scrollBand() const
+QRect PictureBox::scrollBand()
 {
     std::vector<std::pair<int, int>> covered; // rows, top and bottom
     for (const QRect& place : covers())

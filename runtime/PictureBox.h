@@ -162,7 +162,7 @@ private:
     void applyScroll();
     // The widest band of whole rows of the box no other widget lies over: the
     // part whose pixels the window can move without a repaint.
-    QRect scrollBand() const;
+    QRect scrollBand();
     // Whether the screen's pixels could move with the picture's scroll now.
     bool scrollMovesWhole() const;
     std::size_t stalePixelsIfPaintedNow() const;
@@ -183,8 +183,8 @@ private:
     // Where widgets lie over the box (its children, and later siblings of it
     // and of its ancestors), in the box's coordinates; every widget looked at
     // is watched from then on (see eventFilter).
-    std::vector<QRect> covers() const;
-    void watch(const QWidget* widget) const;
+    std::vector<QRect> covers();
+    void watch(QWidget* widget);
 
     QImage image_;
     // How the picture is scaled to the device pixels the box covers.
@@ -212,8 +212,8 @@ private:
     QRegion knownGood_;
     // Widgets that could lie over the box, watched for coming, going or
     // moving (which leaves pixels that are not the picture's).
-    mutable QSet<const QWidget*> watched_;
-    mutable bool coversChanged_ = true;
+    QSet<QWidget*> watched_;
+    bool coversChanged_ = true;
     // The backing store the last paint went to, and its size: another (or a
     // new size) holds none of the box's pixels.
     const QBackingStore* lastStore_ = nullptr;
