@@ -211,27 +211,39 @@ fi
 # The board game: close its window while a token moves, at a different
 # moment each time: once its picture has changed two, four or six times
 # since the roll (the first change may be the dice alone), so the close
-# surely comes while the token walks.
-for changes in 2 4 6; do
+# surely comes while the token walks. A short roll may land the token before
+# a slow screenshot sees six changes; that close is checked all the same,
+# and the game is played again with a new roll.
+board_close() {
+    local changes=$1 pack board seen=0
     start_and_pick "$program" 5
     pack=$PACK
     board=$(wait_for_window "Tervana INT" 60) || fail "no board window"
     eval "$(xdotool getwindowgeometry --shell "$board")"
-    crop=${WIDTH}x${HEIGHT}+$X+$Y
+    local crop=${WIDTH}x${HEIGHT}+$X+$Y
     wait_until_still "$crop" || fail "the board window never settled"
     xdotool mousemove $((X + 68 + 47 + 174 + 28)) $((Y + 67 + 46 + 112 + 12)) click 1   # the set-up's OK
     wait_until_still "$crop" || fail "the board window never settled after the set-up"
     shot "$E2E_WORK/board-a.ppm" "$crop"
     xdotool mousemove $((X + 68 + 24 + 60)) $((Y + 67 + 153 + 12)) click 1              # "Roll the dices"
-    for _ in $(seq "$changes"); do
-        changes_within 2 "$crop" "$E2E_WORK/board-a.ppm" "$E2E_WORK/board-b.ppm" \
-            || fail "the token did not move after the roll"
+    while [ "$seen" -lt "$changes" ] \
+        && changes_within 2 "$crop" "$E2E_WORK/board-a.ppm" "$E2E_WORK/board-b.ppm"; do
+        seen=$((seen + 1))
         mv "$E2E_WORK/board-b.ppm" "$E2E_WORK/board-a.ppm"
     done
+    [ "$seen" -ge 1 ] || fail "the board did not change after the roll"
     "$close_window" "$board"
     wait_for_exit "$pack" 10 || fail "closing the board during a move did not end the program"
     [ "$EXIT_STATUS" -eq 0 ] || fail "the board game ended with status $EXIT_STATUS"
     grep -q "Sanitizer\|runtime error" "$E2E_WORK/pack.log" && fail "board close: sanitizer report"
+    [ "$seen" -ge "$changes" ]
+}
+for changes in 2 4 6; do
+    tries=0
+    until board_close "$changes"; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 5 ] || fail "no roll in five kept the token moving for $changes changes"
+    done
 done
 echo "board game: closed during token moves, ended at once each time"
 echo "game faults end-to-end: passed"
