@@ -123,7 +123,8 @@ private:
 
     Clock::time_point now() const;
     void requestPaint();
-    // Clears the stale tiles a paint of that region wrote whole.
+    // Clears the stale tiles a paint of that region wrote whole, and those
+    // that no paint can reach (under opaque widgets, outside the parents).
     void clearPaintedTiles(const QRegion& painted, double ratio);
     // Draws what is outdated and paints the stale tiles: at once, or with the
     // event loop's next pass, so that changes made until then join in.

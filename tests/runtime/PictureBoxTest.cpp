@@ -479,6 +479,49 @@ TEST(PictureBox, APartialPaintNeverDropsAChangeWaitingElsewhere)
     }
 }
 
+// A change partly under an opaque control: Qt leaves the part under it out of
+// every paint event, so the box must not wait for that part to be painted, or
+// it repaints the rest at every refresh for ever though nothing changes. When
+// the control goes, what it hid is shown all the same.
+TEST(PictureBox, AChangePartlyUnderAnOpaqueControlIsPaintedOnceNotAtEveryRefresh)
+{
+    for (const double scale : {1.0, 2.0, 1.5}) {
+        ShownBox shownBox(scale, noisePicture(QSize(64, 48), 21));
+        PictureBox* box = shownBox.box;
+        ManualClock clock;
+        clock.attach(box);
+        auto* cover = new QWidget(&shownBox.stage);
+        cover->setAutoFillBackground(true);
+        shownBox.stage.place(cover, QRect(5, 7, 37, 23)); // its edges cut through tiles
+        cover->show();
+        shownBox.settle();
+
+        int paints = 0;
+        QObject::connect(box, &PictureBox::painted, box, [&] { ++paints; });
+        box->picture() = noisePicture(QSize(64, 48), 22);
+        box->markAllChanged();
+        for (int refresh = 0; refresh < 6; ++refresh) {
+            clock.at += kRefresh;
+            shownBox.settle();
+        }
+        EXPECT_EQ(paints, 1) << scale;
+
+        // A paint of another part, asked for meanwhile, leaves a change away
+        // from the cover waiting for its own paint.
+        const QRect away(48, 34, 10, 8);
+        QPainter(&box->picture()).fillRect(away, Qt::magenta);
+        box->markChanged(away);
+        box->repaint(QRect(2, 40, 4, 4));
+        clock.at += kRefresh;
+        shownBox.settle();
+
+        cover->hide();
+        clock.at += kRefresh;
+        shownBox.settle();
+        EXPECT_EQ(shown(box), shown(ShownBox(scale, box->image().copy()).box)) << scale;
+    }
+}
+
 namespace {
 
 // The picture moved down by rows, fresh noise coming in at the top.
