@@ -107,8 +107,10 @@ private:
 // Records a window's steps and paints between begin() and end().
 class ScreenRecorder : public QObject {
 public:
-    // Every picture box of the window is watched, and the loop's steps.
-    ScreenRecorder(QWidget* window, const vandrel::FrameLoop& loop) : window_(window), loop_(loop)
+    // Every picture box of the window is watched, and the loop's steps;
+    // stepMs stands for the loop's step time while it has none (not started).
+    ScreenRecorder(QWidget* window, const vandrel::FrameLoop& loop, double stepMs = 0)
+        : window_(window), loop_(loop), givenStepMs_(stepMs)
     {
         connect(&loop, &vandrel::FrameLoop::stepStarted, this, [this](double lateness) {
             if (measuring_)
@@ -125,7 +127,7 @@ public:
 
     void begin()
     {
-        stepMs_ = double(vandrel::FrameLoop::stepOffsetMs(loop_.stepTime(), 1));
+        stepMs_ = double(vandrel::FrameLoop::stepOffsetMs(loop_.stepTime() > 0 ? loop_.stepTime() : givenStepMs_, 1));
         floor_ = std::make_unique<PlainLoop>(stepMs_);
         cpu0_ = cpuSeconds();
         server0_ = processCpuSeconds(benchScreen().serverPid);
@@ -142,7 +144,8 @@ public:
         if (floor_)
             cpu_ -= floor_->ownCpuSeconds();
         if (const QScreen* screen = window_->screen()) {
-            screen_ = screen->size();
+            // In device pixels: a 4K screen at scale 2 is 3840 x 2160, not 1920 x 1080.
+            screen_ = screen->size() * screen->devicePixelRatio();
             refreshRate_ = screen->refreshRate();
         }
         shown_ = window_->size();
@@ -187,6 +190,7 @@ protected:
 private:
     QWidget* window_;
     const vandrel::FrameLoop& loop_;
+    double givenStepMs_;
     bool measuring_ = false;
     double stepMs_ = 0;
     std::unique_ptr<PlainLoop> floor_;

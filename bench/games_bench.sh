@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Plays every arcade game's window at Hard on private Xvfb screens: in a
-# window on 1920 x 1080, full screen on 1920 x 1080 and on 3840 x 2160; each
-# case several times, the games taking turns, and prints one table of the
-# medians (see bench/ScreenFigures.h for what each column is).
+# window on 1920 x 1080, full screen on 1920 x 1080 and on 3840 x 2160; and
+# the board game, four computer seats playing, in its window (it has no full
+# screen) on 1920 x 1080 and on 3840 x 2160 at scale 2, as a 4K desktop shows
+# it. Each case runs several times, the games taking turns, and one table of
+# the medians is printed (see bench/ScreenFigures.h for what each column is).
 #   bench/games_bench.sh <build dir> [seconds per run, default 10] [runs per case, default 3] [games...]
 set -euo pipefail
 build=${1:?build directory}
@@ -10,7 +12,7 @@ seconds=${2:-10}
 runs=${3:-3}
 shift $(( $# < 3 ? $# : 3 ))
 games=("$@")
-[ ${#games[@]} -gt 0 ] || games=(zumpel glyfo tumbla bounzo driving)
+[ ${#games[@]} -gt 0 ] || games=(zumpel glyfo tumbla bounzo driving board)
 for game in "${games[@]}"; do
     [ -x "$build/bench/${game}_bench" ] || { echo "build with -DVANDREL_BENCH=ON first: $build/bench/${game}_bench is missing" >&2; exit 1; }
 done
@@ -18,9 +20,17 @@ done
 . "$(dirname "$0")/bench_screens.sh"
 
 every_game() {
+    local game game_mode scale
     for game in "${games[@]}"; do
-        HOME="$home" DISPLAY="$display" QT_QPA_PLATFORM=xcb "$build/bench/${game}_bench" "$seconds" "$mode" "$server" \
-            2>/dev/null | grep '^ROW ' >>"$rows" || echo "$game $mode $size failed" >&2
+        game_mode=$mode scale=1
+        if [ "$game" = board ]; then
+            [ "$mode" = fullscreen ] && [ "$size" = 1920x1080 ] && continue
+            game_mode=windowed
+            [ "$size" = 3840x2160 ] && scale=2
+        fi
+        HOME="$home" DISPLAY="$display" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale \
+            "$build/bench/${game}_bench" "$seconds" "$game_mode" "$server" \
+            2>/dev/null | grep '^ROW ' >>"$rows" || echo "$game $game_mode $size failed" >&2
     done
 }
 on_every_screen every_game
