@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -192,6 +193,8 @@ void PictureBox::setImage(const QImage& image)
              : image.convertToFormat(QImage::Format_RGB32);
     // A state the drawer has yet to draw is older than this picture.
     outdated_ = false;
+    shownPicture_ = QImage();
+    differingPixels_.reset();
     markAllChanged();
 }
 
@@ -243,6 +246,14 @@ void PictureBox::markChanged(const QRegion& pictureRegion)
 
 std::vector<QRect> PictureBox::markTilesOf(std::span<const QRect> pictureRects)
 {
+    if (!shownPicture_.isNull()) {
+        const qsizetype pixelBytes = sizeof(QRgb);
+        for (const QRect& rect : pictureRects)
+            if (const QRect inside = rect & image_.rect(); !inside.isEmpty())
+                for (int y = inside.top(); y <= inside.bottom(); ++y)
+                    std::memcpy(shownPicture_.scanLine(y) + inside.left() * pixelBytes,
+                                image_.constScanLine(y) + inside.left() * pixelBytes, inside.width() * pixelBytes);
+    }
     std::vector<QRect> changed;
     // Without a size the box shows nothing yet; its first size marks it all stale.
     if (!ensureScaler())
@@ -295,9 +306,76 @@ void PictureBox::scrolled(int rows)
             update();
         return;
     }
+    // Marking costs the box a comparison of every picture pixel and the
+    // scaling of the changed ones; moving costs the display server every
+    // device pixel of the box. At large scales the server's part dominates.
+    const bool large = scaler_->device().height() >= kMarkScrollsFromScale * image_.height();
+    if (large && markDifferences())
+        return;
+    differingPixels_.reset();
     shiftStaleTiles(rows);
     pendingScroll_ += rows;
     markChanged(rows > 0 ? QRect(0, 0, image_.width(), rows) : QRect(0, image_.height() + rows, image_.width(), -rows));
+    // Once the screen has moved, it shows the picture wherever no tile is stale.
+    if (!large)
+        shownPicture_ = QImage();
+    else if (shownPicture_.size() == image_.size() && shownPicture_.format() == image_.format())
+        std::memcpy(shownPicture_.bits(), image_.constBits(), std::size_t(image_.sizeInBytes()));
+    else
+        shownPicture_ = image_.copy();
+}
+
+bool PictureBox::markDifferences()
+{
+    if (shownPicture_.size() != image_.size() || shownPicture_.format() != image_.format())
+        return false;
+    // Blocks of picture pixels, compared a row of blocks at a time; a run of
+    // differing blocks along the row is one rectangle.
+    constexpr int kBlockWidth = 8;
+    constexpr int kBlockHeight = 4;
+    const int width = image_.width();
+    const int height = image_.height();
+    const int blocks = (width + kBlockWidth - 1) / kBlockWidth;
+    // Past a third of the picture, moving the screen is cheaper.
+    const qint64 most = qint64(width) * height / 3;
+    qint64 area = 0;
+    std::vector<QRect> differing;
+    std::vector<quint32> blockDiffers(std::size_t(blocks) + 1);
+    for (int top = 0; top < height; top += kBlockHeight) {
+        const int rows = std::min(kBlockHeight, height - top);
+        std::fill(blockDiffers.begin(), blockDiffers.end(), 0);
+        for (int y = top; y < top + rows; ++y) {
+            const auto* now = reinterpret_cast<const quint32*>(image_.constScanLine(y));
+            const auto* shown = reinterpret_cast<const quint32*>(shownPicture_.constScanLine(y));
+            for (int block = 0; block < blocks; ++block) {
+                quint32 differs = 0;
+                for (int x = block * kBlockWidth; x < std::min(width, (block + 1) * kBlockWidth); ++x)
+                    differs |= now[x] ^ shown[x];
+                blockDiffers[std::size_t(block)] |= differs;
+            }
+        }
+        // The extra block at the end, never differing, closes the last run.
+        int runStart = -1;
+        for (int block = 0; block <= blocks; ++block) {
+            if (blockDiffers[std::size_t(block)] && runStart < 0) {
+                runStart = block;
+            } else if (!blockDiffers[std::size_t(block)] && runStart >= 0) {
+                const int left = runStart * kBlockWidth;
+                differing.emplace_back(left, top, std::min(block * kBlockWidth, width) - left, rows);
+                area += qint64(differing.back().width()) * rows;
+                runStart = -1;
+            }
+        }
+        if (area > most)
+            return false;
+    }
+    const std::vector<QRect> marked = markTilesOf(differing);
+    std::size_t pixels = 0;
+    for (const QRect& rect : marked)
+        pixels += std::size_t(rect.width()) * std::size_t(rect.height());
+    differingPixels_ = pixels;
+    changesMarked(marked);
+    return true;
 }
 
 int PictureBox::deviceShift(int sourceRows, bool& whole) const
@@ -458,7 +536,10 @@ void PictureBox::applyScroll()
 
 bool PictureBox::scrollMovesWhole() const
 {
+    // A scroll marked by its differences moves nothing.
     bool whole = true;
+    if (differingPixels_)
+        return whole;
     if (const int rows = pendingScroll_ + expectedScroll_; rows != 0 && scaler_)
         deviceShift(rows, whole);
     return whole;
@@ -470,7 +551,9 @@ std::size_t PictureBox::stalePixelsIfPaintedNow() const
         return 0;
     const QSize device = scaler_->device();
     std::size_t pixels = 0;
-    if (const int rows = pendingScroll_ + expectedScroll_; rows != 0) {
+    if (const int rows = pendingScroll_ + expectedScroll_; rows != 0 && differingPixels_) {
+        pixels += *differingPixels_;
+    } else if (rows != 0) {
         bool whole = false;
         const int shift = deviceShift(rows, whole);
         if (!whole)

@@ -56,8 +56,13 @@ public:
     // the box marks itself. The paint moves the pixels already on screen
     // instead of scaling them again whenever the scale moves them exactly
     // (at a fractional scale, when the rows make whole device pixels), and
-    // scales only what came in and what changed.
+    // scales only what came in and what changed. From kMarkScrollsFromScale
+    // device pixels a picture pixel up, a scroll that changed at most a third
+    // of the picture (a picture of even colours) is instead shown by scaling
+    // the pixels it changed, the screen's pixels left where they are: moving
+    // them all would cost the display server far more.
     void scrolled(int rows);
+    static constexpr int kMarkScrollsFromScale = 3;
 
     // A game stepping faster than the screen refreshes may leave the drawing
     // to the box: the drawer draws the present state into the picture and
@@ -158,6 +163,9 @@ private:
     int deviceShift(int sourceRows, bool& whole) const;
     // Moves the stale tiles with the picture's content.
     void shiftStaleTiles(int sourceRows);
+    // Marks the pixels of the picture that differ from what the screen shows
+    // (shownPicture_), when they are few; false, marking nothing, when many do.
+    bool markDifferences();
     // Moves the screen's pixels by the pending scroll where they move exactly
     // and marks the rest stale; everything, when they cannot move.
     void applyScroll();
@@ -188,6 +196,13 @@ private:
     void watch(QWidget* widget);
 
     QImage image_;
+    // Once the box has scrolled: the picture as the screen shows it (after a
+    // pending scroll) wherever no tile is stale. Every change marked is copied
+    // in, so a scroll's differences from it are what the scroll really changed.
+    QImage shownPicture_;
+    // The device pixels the last scroll marked as differing, when it was so
+    // marked instead of moving the screen: what the next is likely to cost.
+    std::optional<std::size_t> differingPixels_;
     // How the picture is scaled to the device pixels the box covers.
     std::optional<PixelScaler> scaler_;
     // Which tiles of the device picture are stale (changed since last

@@ -591,7 +591,81 @@ TEST_P(PictureBoxScrolls, TheScreenMovesWithThePictureAndShowsWhatAWholeRepaintS
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, PictureBoxScrolls, testing::Values(1.0, 2.0, 1.5, 2.25));
+// 3: a scroll of noise changes every pixel; even where a scroll of few
+// changed pixels is marked instead, this one moves the screen.
+INSTANTIATE_TEST_SUITE_P(Scales, PictureBoxScrolls, testing::Values(1.0, 2.0, 1.5, 2.25, 3.0));
+
+namespace {
+
+// A road of even colours, taller than the view: flat ground, a band, and a
+// few small marks; a view of it `offset` rows up from its bottom.
+QImage roadWorld(QSize view, int extra)
+{
+    QImage world(view.width(), view.height() + extra, QImage::Format_RGB32);
+    world.fill(QColor(60, 130, 60));
+    QPainter painter(&world);
+    painter.fillRect(QRect(20, 0, 24, world.height()), QColor(150, 200, 230));
+    QRandomGenerator random(5);
+    for (int y = 0; y < world.height(); y += 9)
+        painter.fillRect(QRect(int(random.bounded(view.width() - 6)), y, 5, 3), QColor::fromRgb(random.generate()));
+    return world;
+}
+
+void drawRoadView(QImage& picture, const QImage& world, int offset)
+{
+    QPainter(&picture).drawImage(0, 0, world, 0, world.height() - picture.height() - offset, picture.width(),
+                                 picture.height());
+}
+
+} // namespace
+
+// From three device pixels a picture pixel up, a scroll of a picture of even
+// colours is shown by scaling the few pixels it changed, the screen's pixels
+// left where they are: no paint takes in the whole rows a move brings in at
+// the top. A car marked where it was and where it is, also moved between two
+// scrolls, and a second scroll joining the first before a paint, must leave
+// on screen what scaling the final picture shows.
+class PictureBoxMarkedScrolls : public testing::TestWithParam<double> {};
+
+TEST_P(PictureBoxMarkedScrolls, OnlyThePixelsAScrollChangedAreScaled)
+{
+    const double scale = GetParam();
+    const QSize view(64, 48);
+    const QImage world = roadWorld(view, 200);
+    QImage first(view, QImage::Format_RGB32);
+    drawRoadView(first, world, 0);
+    ShownBox shownBox(scale, first);
+    PictureBox* box = shownBox.box;
+    int offset = 0;
+    QRect car(30, 40, 4, 4);
+    const auto drive = [&](int rows, int carX) {
+        offset += rows;
+        drawRoadView(box->picture(), world, offset);
+        const QRect was = car;
+        car.moveLeft(carX);
+        QPainter(&box->picture()).fillRect(car, Qt::red);
+        if (rows != 0)
+            box->scrolled(rows);
+        box->markChanged(QRegion(was) + car);
+    };
+    drive(1, 30); // the first scroll moves the screen: nothing to compare with yet
+    shownBox.settle();
+    shownBox.paints.clear();
+    const int scrolls[] = {2, 1, 3, 0, 2, 4, 1, 2};
+    for (int i = 0; i < int(std::size(scrolls)); ++i) {
+        drive(scrolls[i], scrolls[i] == 0 ? 40 : 30);
+        if (i == 5)
+            drive(2, 30);
+        shownBox.settle();
+    }
+    EXPECT_EQ(shown(box), shown(ShownBox(scale, box->image().copy()).box)) << scale;
+    ASSERT_FALSE(shownBox.paints.isEmpty());
+    const QRegion topRow(0, 0, box->width(), 1);
+    for (qsizetype i = 0; i < shownBox.paints.size(); ++i)
+        EXPECT_FALSE((topRow - shownBox.paints[i]).isEmpty()) << "paint " << i << " at " << scale;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, PictureBoxMarkedScrolls, testing::Values(3.0, 4.0, 3.5));
 
 // A paint that would still run when the loop's next step is due is not made
 // in that step's wake-up: it waits for a step leaving room, for

@@ -442,9 +442,11 @@ TEST_F(DrivingWindow, OKPressedThroughAccessibilityLeavesNoStaleRoadOnScreen)
 
 // The road scrolls under the car: a paint moves the pixels already on screen
 // and scales only the rows that came in, the car's places and the rows under
-// the status line. After a drive in top gear, stopped at once, the screen
-// shows the road view scaled, pixel for pixel, at whole and fractional
-// scales; and paints on the way scaled a small part of the view.
+// the status line; at three device pixels a picture pixel, it leaves them
+// and scales the few pixels the scroll changed. After a drive in top gear,
+// stopped at once, the screen shows the road view scaled, pixel for pixel,
+// at whole and fractional scales; and paints on the way scaled a small part
+// of the view.
 class DrivingPresentation : public DrivingWindow, public ::testing::WithParamInterface<double> {};
 
 TEST_P(DrivingPresentation, TheScrolledScreenEqualsTheRoadViewScaled)
@@ -495,4 +497,4 @@ TEST_P(DrivingPresentation, TheScrolledScreenEqualsTheRoadViewScaled)
     EXPECT_GE(small, 3) << painted.areas.size() << " paints";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, DrivingPresentation, testing::Values(1.0, 2.0, 1.5));
+INSTANTIATE_TEST_SUITE_P(Scales, DrivingPresentation, testing::Values(1.0, 2.0, 1.5, 3.0));
