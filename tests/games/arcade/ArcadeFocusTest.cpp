@@ -129,7 +129,8 @@ int runFrames(FrameLoop& loop, int frames)
 {
     int begun = 0;
     const QMetaObject::Connection counting = QObject::connect(&loop, &FrameLoop::frameStarted, [&] { ++begun; });
-    QTest::qWaitFor([&] { return begun >= frames || !loop.isRunning(); }, 10000);
+    // The callers judge by the frames counted, not by whether the wait ran out.
+    (void)QTest::qWaitFor([&] { return begun >= frames || !loop.isRunning(); }, 10000);
     QObject::disconnect(counting);
     return begun;
 }
