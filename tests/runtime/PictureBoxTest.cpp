@@ -50,6 +50,17 @@ struct ShownBox {
         settle();
     }
 
+    // An opaque widget over the box, shown there, the box settled under it.
+    QWidget* addCover(const QRect& place)
+    {
+        auto* cover = new QWidget(&stage);
+        cover->setAutoFillBackground(true);
+        stage.place(cover, place);
+        cover->show();
+        settle();
+        return cover;
+    }
+
     void settle()
     {
         QEventLoop loop;
@@ -459,11 +470,7 @@ TEST(PictureBox, APartialPaintNeverDropsAChangeWaitingElsewhere)
         // The clock stands still until the end: the second change waits for the next refresh.
         ManualClock clock;
         clock.attach(box);
-        auto* cover = new QWidget(&shownBox.stage);
-        cover->setAutoFillBackground(true);
-        shownBox.stage.place(cover, QRect(4, 4, 20, 10));
-        cover->show();
-        shownBox.settle();
+        QWidget* cover = shownBox.addCover(QRect(4, 4, 20, 10));
 
         box->picture() = noisePicture(QSize(64, 48), 12);
         box->markAllChanged();
@@ -490,11 +497,7 @@ TEST(PictureBox, AChangePartlyUnderAnOpaqueControlIsPaintedOnceNotAtEveryRefresh
         PictureBox* box = shownBox.box;
         ManualClock clock;
         clock.attach(box);
-        auto* cover = new QWidget(&shownBox.stage);
-        cover->setAutoFillBackground(true);
-        shownBox.stage.place(cover, QRect(5, 7, 37, 23)); // its edges cut through tiles
-        cover->show();
-        shownBox.settle();
+        QWidget* cover = shownBox.addCover(QRect(5, 7, 37, 23)); // its edges cut through tiles
 
         int paints = 0;
         QObject::connect(box, &PictureBox::painted, box, [&] { ++paints; });
@@ -556,11 +559,7 @@ TEST_P(PictureBoxScrolls, TheScreenMovesWithThePictureAndShowsWhatAWholeRepaintS
     const double scale = GetParam();
     ShownBox shownBox(scale, noisePicture(QSize(256, 192), 20));
     PictureBox* box = shownBox.box;
-    auto* cover = new QWidget(&shownBox.stage);
-    cover->setAutoFillBackground(true);
-    shownBox.stage.place(cover, QRect(0, 0, 120, 5));
-    cover->show();
-    shownBox.settle();
+    QWidget* cover = shownBox.addCover(QRect(0, 0, 120, 5));
     shownBox.paints.clear();
     const int scrolls[] = {2, 1, 4, 2, 3, 2, 6, 2};
     for (int i = 0; i < int(std::size(scrolls)); ++i) {
