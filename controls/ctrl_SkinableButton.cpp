@@ -161,19 +161,11 @@ void ctrl_SkinableButton::ApplyEnabled()
     }
 }
 
-bool ctrl_SkinableButton::shownInWindow() const
-{
-    for (const QWidget* widget = this; widget && !widget->isWindow(); widget = widget->parentWidget()) {
-        if (widget->isHidden())
-            return false;
-    }
-    return true;
-}
-
 void ctrl_SkinableButton::runClick()
 {
-    // An accessibility tool can press a button the player cannot see or use.
-    if (!isEnabled() || !shownInWindow()) {
+    // An accessibility tool can press a button the player cannot see or use:
+    // one hidden, or inside a hidden panel (the window's own state aside).
+    if (!isEnabled() || !isVisibleTo(window())) {
         if (pressedFace_)
             Refresh();
         return;

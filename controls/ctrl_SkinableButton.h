@@ -83,8 +83,6 @@ private:
     void ApplyEnabled();
     void runClick();
     void updateMask();
-    // Not hidden itself nor inside a hidden panel (the window's own state aside).
-    bool shownInWindow() const;
     void paintFocusMark(QPainter& painter, double scale) const;
 
     bool m_Enabled = true;

@@ -37,6 +37,23 @@ public:
         connect(exitButton, &Button::Click, this, &QWidget::close);
     }
 
+    // Help shows the help panel over the game with the focus on its OK; OK
+    // hides it and gives the focus back to Help, if Help is still shown.
+    template <typename Button>
+    void connectHelpPanel(Button* helpButton, QWidget* panel, Button* okButton)
+    {
+        connect(helpButton, &Button::Click, panel, [panel, okButton] {
+            panel->show();
+            panel->raise();
+            okButton->setFocus();
+        });
+        connect(okButton, &Button::Click, panel, [panel, helpButton] {
+            panel->hide();
+            if (!helpButton->isHidden())
+                helpButton->setFocus();
+        });
+    }
+
     // The launcher's options as a game reads them at load (Medium and windowed
     // when there is no launcher).
     static int launcherSkill();

@@ -121,15 +121,7 @@ frmBounzo::frmBounzo(Random* random, QWidget* parent)
 
     connect(cmdCont_, &ctrl_SkinableButton::Click, this, &frmBounzo::continueClicked);
     connect(cmdNewg_, &ctrl_SkinableButton::Click, this, &frmBounzo::newGameClicked);
-    connect(cmdHelp_, &ctrl_SkinableButton::Click, picHelp_, [this] {
-        picHelp_->show();
-        cmdOK_->setFocus();
-    });
-    connect(cmdOK_, &ctrl_SkinableButton::Click, picHelp_, [this] {
-        picHelp_->hide();
-        if (!cmdHelp_->isHidden())
-            cmdHelp_->setFocus();
-    });
+    connectHelpPanel(cmdHelp_, picHelp_, cmdOK_);
     connectExit(cmdExit_);
 }
 

@@ -184,16 +184,7 @@ frmTumbla::frmTumbla(Random* random, QWidget* parent)
                           Qt::blue, makeFont(QStringLiteral("Tahoma"), 8.25, false));
     cmdOK_ = makeButton(area, QStringLiteral("cmdOK"), QStringLiteral("OK"), {b + 224, b + 204, 45, 24}, picHelp_);
     picHelp_->hide();
-    connect(cmdHelp_, &ctrl_SkinableButton::Click, picHelp_, [this] {
-        picHelp_->show();
-        picHelp_->raise();
-        cmdOK_->setFocus();
-    });
-    connect(cmdOK_, &ctrl_SkinableButton::Click, picHelp_, [this] {
-        picHelp_->hide();
-        if (!cmdHelp_->isHidden())
-            cmdHelp_->setFocus();
-    });
+    connectHelpPanel(cmdHelp_, picHelp_, cmdOK_);
 }
 
 const QImage& frmTumbla::court() const { return picDisplay_->image(); }

@@ -353,8 +353,9 @@ TEST_F(SkinableButton, AHiddenOrDisabledButtonSaysSoAndIgnoresAnAccessibilityPre
         QSignalSpy clicks(c.target, &ctrl_SkinableButton::Click);
         QSignalSpy qtClicks(c.target, &QAbstractButton::clicked);
         accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        if (!c.disabled) // the press reaches the button, which must not act on it
+        if (!c.disabled) { // the press reaches the button, which must not act on it
             EXPECT_TRUE(qtClicks.count() == 1 || qtClicks.wait(2000)) << c.what;
+        }
         EXPECT_EQ(clicks.count(), 0) << c.what;
         EXPECT_FALSE(c.target->showsPressedFace()) << c.what;
     }
