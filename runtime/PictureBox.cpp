@@ -23,10 +23,16 @@ PictureBox::Presentation currentPresentation = PictureBox::Presentation::Paced;
 // change is scaled again, coarse enough that a 4K box has few tiles to scan.
 constexpr int kTile = 16;
 
+// Past this many changed rectangles waiting for a paint, the box keeps only
+// their tiles: a region of so many costs more than the pixels it saves.
+constexpr std::size_t kMostExactChanges = 2048;
+
 // The union of many rectangles, built in halves: adding them one by one to a
 // growing region costs the region's size each time.
 QRegion unite(std::span<const QRect> rects)
 {
+    if (rects.empty())
+        return {};
     if (rects.size() == 1)
         return QRegion(rects.front());
     const std::size_t half = rects.size() / 2;
@@ -220,6 +226,8 @@ void PictureBox::markRowsStale(int deviceTop, int deviceBottom)
 
 void PictureBox::markTiles(const QRect& deviceRect, QSize device)
 {
+    // Marked without saying which pixels changed: markTilesOf says it after.
+    changesExact_ = false;
     const QSize tiles((device.width() + kTile - 1) / kTile, (device.height() + kTile - 1) / kTile);
     if (tiles.width() != tileColumns_ || tiles.height() != tileRows_) {
         // A new size: everything is stale.
@@ -263,8 +271,21 @@ std::vector<QRect> PictureBox::markTilesOf(std::span<const QRect> pictureRects)
     for (const QRect& rect : pictureRects)
         if (const QRect inside = rect & image_.rect(); !inside.isEmpty())
             changed.push_back(scaler_->deviceRectOf(inside));
+    if (staleBounds_.isEmpty()) {
+        changedExactly_.clear();
+        changesExact_ = true;
+    }
+    const bool exact = changesExact_ && changedExactly_.size() + changed.size() <= kMostExactChanges;
+    const int columnsBefore = tileColumns_;
+    const int rowsBefore = tileRows_;
     for (const QRect& rect : changed)
         markTiles(rect, device);
+    // New tiles are all stale, not only where these changes lie.
+    changesExact_ = exact && tileColumns_ == columnsBefore && tileRows_ == rowsBefore;
+    if (changesExact_)
+        changedExactly_.insert(changedExactly_.end(), changed.begin(), changed.end());
+    else
+        changedExactly_.clear();
     return changed;
 }
 
@@ -389,6 +410,7 @@ void PictureBox::shiftStaleTiles(int sourceRows)
 {
     if (staleBounds_.isEmpty())
         return;
+    changesExact_ = false;
     const QSize device = scaler_->device();
     std::vector<unsigned char> shifted(staleTiles_.size(), 0);
     int top = tileRows_;
@@ -766,7 +788,10 @@ void PictureBox::paintDue(When when)
             QRegion covered;
             for (const QRect& rect : coverRects)
                 covered += rect;
-            knownGood_ = stale - widgetRegionOf(rects.changed) - covered;
+            // The exact changes overlap, unlike the tiles: not a banded region.
+            const QRegion changed =
+                changesExact_ ? unite(toWidget(changedExactly_, ratio)) : widgetRegionOf(rects.changed);
+            knownGood_ = stale - changed - covered;
         }
         const std::size_t pixels = stalePixelsIfPaintedNow();
         const auto start = now();
@@ -1054,6 +1079,10 @@ void PictureBox::clearPaintedTiles(const QRegion& painted, double ratio)
         }
     }
     staleBounds_ = right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    if (staleBounds_.isEmpty()) {
+        changedExactly_.clear();
+        changesExact_ = true;
+    }
 }
 
 } // namespace vandrel

@@ -226,6 +226,11 @@ private:
     // Parts of the box's own repaint whose pixels the backing store holds
     // already: flushed, not scaled again.
     QRegion knownGood_;
+    // The device pixels changed since the screen last showed the whole
+    // picture, when every stale tile is known by them: a change seldom fills
+    // its tiles, and the rest of them need no scaling (see knownGood_).
+    std::vector<QRect> changedExactly_;
+    bool changesExact_ = false;
     // Widgets that could lie over the box, watched for coming, going or
     // moving (which leaves pixels that are not the picture's).
     QSet<QWidget*> watched_;

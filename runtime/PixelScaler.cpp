@@ -113,26 +113,28 @@ void PixelScaler::scale(const QImage& source, const QRect& deviceRect, QRgb* to,
     // in order, so two remembered rows are enough.
     struct Across {
         int sourceRow = -1;
-        std::vector<QRgb> pixels;
+        QRgb* pixels = nullptr;
     };
-    Across across[2];
+    for (std::vector<QRgb>& row : acrossRows_)
+        if (row.size() < std::size_t(width))
+            row.resize(std::size_t(width));
+    Across across[2] = {{-1, acrossRows_[0].data()}, {-1, acrossRows_[1].data()}};
     const auto scaledAcross = [&](int sourceRow) -> const QRgb* {
         for (Across& done : across)
             if (done.sourceRow == sourceRow)
-                return done.pixels.data();
+                return done.pixels;
         Across& slot = across[0].sourceRow < across[1].sourceRow ? across[0] : across[1];
         slot.sourceRow = sourceRow;
-        slot.pixels.resize(std::size_t(width));
         const QRgb* line = from + sourceRow * fromStride;
         const Tap* column = columns_.data() + area.left();
-        QRgb* pixels = slot.pixels.data();
+        QRgb* pixels = slot.pixels;
         // Most neighbours are alike (flat backgrounds): they need no blending.
         for (int i = 0; i < width; ++i) {
             const QRgb a = line[column[i].first];
             const QRgb b = line[column[i].second];
             pixels[i] = a == b ? a : blend(a, b, column[i].weight);
         }
-        return slot.pixels.data();
+        return slot.pixels;
     };
 
     for (int y = area.top(); y <= area.bottom(); ++y) {

@@ -52,6 +52,9 @@ private:
     QSize device_;
     std::vector<Tap> columns_;
     std::vector<Tap> rows_;
+    // Source rows scaled across, kept between calls: a paint of many small
+    // parts then allocates nothing. So one scaler serves one thread.
+    mutable std::vector<QRgb> acrossRows_[2];
 };
 
 } // namespace vandrel

@@ -855,6 +855,53 @@ TEST(PictureBox, UnchangedPixelsAreKeptOnlyWhereTheBoxAloneDrewThem)
     }
 }
 
+// A change scales again only the device pixels it reaches, not the whole of
+// the tiles it touches, which its paint flushes. A mark written into the
+// window's backing store inside such a tile, beside the change, stays there;
+// a later change reaching the mark's pixel paints it over with the picture.
+TEST(PictureBox, AChangeScalesOnlyThePixelsItReachesNotTheWholeOfItsTiles)
+{
+    const QRgb mark = qRgb(255, 0, 255);
+    for (const double scale : {1.0, 2.0, 1.5}) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale);
+        ShownBox shownBox(scale, noisePicture(QSize(64, 48), 43));
+        PictureBox* box = shownBox.box;
+        // A first paint of the box's own, far off: until one, the box knows
+        // nothing of what lies over it, and keeps no pixels.
+        QPainter(&box->picture()).fillRect(QRect(56, 4, 2, 2), Qt::blue);
+        box->markChanged(QRect(56, 4, 2, 2));
+        shownBox.settle();
+        auto* store = dynamic_cast<QImage*>(box->window()->backingStore()->paintDevice());
+        ASSERT_NE(store, nullptr) << "no raster backing store to write to";
+        const QPoint boxAt = box->mapTo(box->window(), QPoint(0, 0));
+        // The change's first device pixel, and a pixel early in its tile
+        // that neither the change nor its smoothing reaches.
+        const QRect change(20, 20, 2, 2);
+        const QPoint changeAt(int(std::floor(change.left() * scale)), int(std::floor(change.top() * scale)));
+        const QPoint markAt(changeAt.x() / 16 * 16 + 1, changeAt.y() / 16 * 16 + 1);
+        ASSERT_LT(markAt.x(), changeAt.x() - 1);
+        store->setPixel(boxAt + markAt, mark);
+
+        shownBox.paints.clear();
+        QPainter(&box->picture()).fillRect(change, Qt::red);
+        box->markChanged(change);
+        shownBox.settle();
+        QRegion painted;
+        for (const QRegion& region : shownBox.paints)
+            painted += region;
+        ASSERT_TRUE(painted.contains(markAt)) << "the paint did not reach the mark's tile";
+        const QImage after = shown(box);
+        EXPECT_EQ(after.pixel(markAt), mark);
+        EXPECT_EQ(after.pixel(changeAt + QPoint(1, 1)), qRgb(255, 0, 0));
+
+        const QPoint markPicturePixel(int(markAt.x() / scale), int(markAt.y() / scale));
+        QPainter(&box->picture()).fillRect(QRect(markPicturePixel, QSize(1, 1)), Qt::green);
+        box->markChanged(QRect(markPicturePixel, QSize(1, 1)));
+        shownBox.settle();
+        EXPECT_EQ(shown(box), shown(ShownBox(scale, box->image().copy()).box));
+    }
+}
+
 // The box watches the widgets over it, its own children among them; when it
 // goes, they go after its members, and their last signals must find nothing
 // of it listening.
