@@ -4,7 +4,8 @@
 # the board game, four computer seats playing, in its window (it has no full
 # screen) on 1920 x 1080 and on 3840 x 2160 at scale 2, as a 4K desktop shows
 # it. Each case runs several times, the games taking turns, and one table of
-# the medians is printed (see bench/ScreenFigures.h for what each column is).
+# the medians is printed (see bench/ScreenFigures.h for what each column is),
+# with the machine's speed before and after (bench/MachineSpeedBench.cpp).
 #   bench/games_bench.sh <build dir> [seconds per run, default 10] [runs per case, default 3] [games...]
 set -euo pipefail
 build=${1:?build directory}
@@ -13,9 +14,11 @@ runs=${3:-3}
 shift $(( $# < 3 ? $# : 3 ))
 games=("$@")
 [ ${#games[@]} -gt 0 ] || games=(zumpel glyfo tumbla bounzo driving board)
-for game in "${games[@]}"; do
+for game in "${games[@]}" machine_speed; do
     [ -x "$build/bench/${game}_bench" ] || { echo "build with -DVANDREL_BENCH=ON first: $build/bench/${game}_bench is missing" >&2; exit 1; }
 done
+# The machine's speed as the runs begin and end: its drift moves every CPU figure.
+speed_before=$("$build/bench/machine_speed_bench")
 
 . "$(dirname "$0")/bench_screens.sh"
 
@@ -34,6 +37,7 @@ every_game() {
     done
 }
 on_every_screen every_game
+speed_after=$("$build/bench/machine_speed_bench")
 
 printf '%-8s %-6s %-9s %6s %7s %7s %7s %7s %7s %7s %5s %5s %7s %7s %7s %7s %5s %4s\n' game mode screen \
     'CPU%' 'srvCPU%' 'steps/s' nominal 'paint/s' 'pnt p50' 'pnt p99' 'rq50' 'rq99' 'late50' 'late99' \
@@ -48,3 +52,5 @@ awk "$median_awk"'
               median(key, 10), median(key, 11), median(key, 12), median(key, 13), median(key, 14), median(key, 15),
               median(key, 16), median(key, 17), median(key, 18), count[key] } }
 ' "$rows"
+echo "before the runs, $speed_before"
+echo "after the runs,  $speed_after"
