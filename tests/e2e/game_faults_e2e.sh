@@ -20,14 +20,19 @@ at() { local width=${3:-640}; echo "$(( $1 * 1024 / width )) $(( $2 * 1024 / wid
 # on a loaded machine.
 shot() { import -window root -crop "$2" -depth 8 "$1"; }
 
+# The clock in microseconds. $SECONDS counts whole seconds: a deadline of
+# SECONDS + 1 may come a moment after it is set, and two quick shots of a
+# slow-moving field, equal by chance, would then count as a still one.
+now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+
 # changes_within SECONDS CROP BEFORE AFTER: takes shots of CROP into AFTER
 # until one differs from BEFORE; fails (status 1) if none does in time.
 changes_within() {
-    local deadline=$((SECONDS + $1))
+    local deadline=$(( $(now_us) + $1 * 1000000 ))
     while :; do
         shot "$4" "$2"
         cmp -s "$3" "$4" || return 0
-        [ "$SECONDS" -lt "$deadline" ] || return 1
+        [ "$(now_us)" -lt "$deadline" ] || return 1
     done
 }
 
