@@ -271,18 +271,17 @@ std::vector<QRect> PictureBox::markTilesOf(std::span<const QRect> pictureRects)
     for (const QRect& rect : pictureRects)
         if (const QRect inside = rect & image_.rect(); !inside.isEmpty())
             changed.push_back(scaler_->deviceRectOf(inside));
+    // With nothing stale (all painted, or scrolled away), these changes are
+    // all the screen lacks.
     if (staleBounds_.isEmpty()) {
         changedExactly_.clear();
         changesExact_ = true;
     }
     const bool exact = changesExact_ && changedExactly_.size() + changed.size() <= kMostExactChanges;
-    const int columnsBefore = tileColumns_;
-    const int rowsBefore = tileRows_;
     for (const QRect& rect : changed)
         markTiles(rect, device);
-    // New tiles are all stale, not only where these changes lie.
-    changesExact_ = exact && tileColumns_ == columnsBefore && tileRows_ == rowsBefore;
-    if (changesExact_)
+    changesExact_ = exact;
+    if (exact)
         changedExactly_.insert(changedExactly_.end(), changed.begin(), changed.end());
     else
         changedExactly_.clear();
@@ -1079,10 +1078,6 @@ void PictureBox::clearPaintedTiles(const QRegion& painted, double ratio)
         }
     }
     staleBounds_ = right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-    if (staleBounds_.isEmpty()) {
-        changedExactly_.clear();
-        changesExact_ = true;
-    }
 }
 
 } // namespace vandrel

@@ -227,8 +227,9 @@ private:
     // already: flushed, not scaled again.
     QRegion knownGood_;
     // The device pixels changed since the screen last showed the whole
-    // picture, when every stale tile is known by them: a change seldom fills
-    // its tiles, and the rest of them need no scaling (see knownGood_).
+    // picture (kept until a change comes with nothing stale), when every
+    // stale tile is known by them: a change seldom fills its tiles, and the
+    // rest of them need no scaling (see knownGood_).
     std::vector<QRect> changedExactly_;
     bool changesExact_ = false;
     // Widgets that could lie over the box, watched for coming, going or
