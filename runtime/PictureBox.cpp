@@ -209,13 +209,21 @@ void PictureBox::markAllChanged()
     // Everything is scaled anew: nothing on screen needs moving first.
     pendingScroll_ = 0;
     markChanged(image_.rect());
+    // Then the screen shows all of the picture, and the first scroll can be
+    // marked by its differences (the window's own move of its pixels is
+    // seldom worth it at such a scale).
+    if (shownPicture_.isNull() && marksScrolls())
+        keepShownPicture();
 }
 
 void PictureBox::markAllStale()
 {
     pendingScroll_ = 0;
-    if (scaler_)
-        markTiles(QRect(QPoint(0, 0), scaler_->device()), scaler_->device());
+    if (!scaler_)
+        return;
+    markTiles(QRect(QPoint(0, 0), scaler_->device()), scaler_->device());
+    if (marksScrolls())
+        keepShownPicture();
 }
 
 void PictureBox::markRowsStale(int deviceTop, int deviceBottom)
@@ -329,7 +337,7 @@ void PictureBox::scrolled(int rows)
     // Marking costs the box a comparison of every picture pixel and the
     // scaling of the changed ones; moving costs the display server every
     // device pixel of the box. At large scales the server's part dominates.
-    const bool large = scaler_->device().height() >= kMarkScrollsFromScale * image_.height();
+    const bool large = marksScrolls();
     if (large && markDifferences())
         return;
     differingPixels_.reset();
@@ -337,9 +345,20 @@ void PictureBox::scrolled(int rows)
     pendingScroll_ += rows;
     markChanged(rows > 0 ? QRect(0, 0, image_.width(), rows) : QRect(0, image_.height() + rows, image_.width(), -rows));
     // Once the screen has moved, it shows the picture wherever no tile is stale.
-    if (!large)
+    if (large)
+        keepShownPicture();
+    else
         shownPicture_ = QImage();
-    else if (shownPicture_.size() == image_.size() && shownPicture_.format() == image_.format())
+}
+
+bool PictureBox::marksScrolls() const
+{
+    return scaler_ && scaler_->device().height() >= kMarkScrollsFromScale * image_.height();
+}
+
+void PictureBox::keepShownPicture()
+{
+    if (shownPicture_.size() == image_.size() && shownPicture_.format() == image_.format())
         std::memcpy(shownPicture_.bits(), image_.constBits(), std::size_t(image_.sizeInBytes()));
     else
         shownPicture_ = image_.copy();
@@ -537,6 +556,7 @@ void PictureBox::applyScroll()
         return;
     }
     scroll(0, widgetShift, band);
+    movedElsewhere_ += band;
     const QRect deviceBand = toDevice(band, ratio) & QRect(QPoint(0, 0), device);
     // Rows outside the band stayed; the rows its edge let in hold nothing yet.
     markRowsStale(0, deviceBand.top() - 1);
@@ -790,7 +810,7 @@ void PictureBox::paintDue(When when)
             // The exact changes overlap, unlike the tiles: not a banded region.
             const QRegion changed =
                 changesExact_ ? unite(toWidget(changedExactly_, ratio)) : widgetRegionOf(rects.changed);
-            knownGood_ = stale - changed - covered;
+            knownGood_ = stale - changed - covered - movedElsewhere_;
         }
         const std::size_t pixels = stalePixelsIfPaintedNow();
         const auto start = now();
@@ -1007,6 +1027,7 @@ void PictureBox::paintEvent(QPaintEvent* event)
                               piece);
         }
         clearPaintedTiles(event->region(), ratio);
+        movedElsewhere_ -= toScale;
         lastStore_ = store;
         lastStoreSize_ = store ? store->size() : QSize();
     }

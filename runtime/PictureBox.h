@@ -163,6 +163,10 @@ private:
     int deviceShift(int sourceRows, bool& whole) const;
     // Moves the stale tiles with the picture's content.
     void shiftStaleTiles(int sourceRows);
+    // Whether scrolls are marked by their differences (kMarkScrollsFromScale).
+    bool marksScrolls() const;
+    // The screen will show the whole picture as it is now: shownPicture_ becomes it.
+    void keepShownPicture();
     // Marks the pixels of the picture that differ from what the screen shows
     // (shownPicture_), when they are few; false, marking nothing, when many do.
     bool markDifferences();
@@ -196,9 +200,10 @@ private:
     void watch(QWidget* widget);
 
     QImage image_;
-    // Once the box has scrolled: the picture as the screen shows it (after a
-    // pending scroll) wherever no tile is stale. Every change marked is copied
-    // in, so a scroll's differences from it are what the scroll really changed.
+    // While scrolls are marked by their differences (and after any scroll
+    // at such a scale): the picture as the screen shows it (after a pending
+    // scroll) wherever no tile is stale. Every change marked is copied in, so
+    // a scroll's differences from it are what the scroll really changed.
     QImage shownPicture_;
     // The device pixels the last scroll marked as differing, when it was so
     // marked instead of moving the screen: what the next is likely to cost.
@@ -226,6 +231,11 @@ private:
     // Parts of the box's own repaint whose pixels the backing store holds
     // already: flushed, not scaled again.
     QRegion knownGood_;
+    // What scroll() moved and no paint has written since, in the box's
+    // pixels. A window system may move those pixels in its own copy of the
+    // window only (X11 does), leaving the store's image as it was before:
+    // flushed from there unscaled, they would bring the old pixels back.
+    QRegion movedElsewhere_;
     // The device pixels changed since the screen last showed the whole
     // picture (kept until a change comes with nothing stale), when every
     // stale tile is known by them: a change seldom fills its tiles, and the

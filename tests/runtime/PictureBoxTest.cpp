@@ -1,4 +1,5 @@
 #include "FrameLoop.h"
+#include "NoisePictures.h"
 #include "OnScreen.h"
 #include "PictureBox.h"
 #include "Stage.h"
@@ -21,16 +22,6 @@ using vandrel::PictureBox;
 using vandrel::Stage;
 
 namespace {
-
-QImage noisePicture(QSize size, quint32 seed)
-{
-    QImage picture(size, QImage::Format_RGB32);
-    QRandomGenerator random(seed);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            picture.setPixel(x, y, 0xff000000u | random.bounded(0x1000000u));
-    return picture;
-}
 
 // A stage the picture's size with one picture box on it, shown, at the given scale.
 struct ShownBox {
@@ -527,16 +518,6 @@ TEST(PictureBox, AChangePartlyUnderAnOpaqueControlIsPaintedOnceNotAtEveryRefresh
 
 namespace {
 
-// The picture moved down by rows, fresh noise coming in at the top.
-void scrollPicture(PictureBox* box, int rows, quint32 seed)
-{
-    QImage& picture = box->picture();
-    const QImage before = picture.copy();
-    QPainter painter(&picture);
-    painter.drawImage(0, rows, before);
-    painter.drawImage(0, 0, noisePicture(QSize(picture.width(), rows), seed));
-}
-
 qint64 areaOf(const QRegion& region)
 {
     qint64 area = 0;
@@ -620,10 +601,10 @@ void drawRoadView(QImage& picture, const QImage& world, int offset)
 
 // From three device pixels a picture pixel up, a scroll of a picture of even
 // colours is shown by scaling the few pixels it changed, the screen's pixels
-// left where they are: no paint takes in the whole rows a move brings in at
-// the top. A car marked where it was and where it is, also moved between two
-// scrolls, and a second scroll joining the first before a paint, must leave
-// on screen what scaling the final picture shows.
+// left where they are: no paint, not even the first scroll's, takes in the
+// whole rows a move brings in at the top. A car marked where it was and where
+// it is, also moved between two scrolls, and a second scroll joining the
+// first before a paint, must leave on screen what scaling the final picture shows.
 class PictureBoxMarkedScrolls : public testing::TestWithParam<double> {};
 
 TEST_P(PictureBoxMarkedScrolls, OnlyThePixelsAScrollChangedAreScaled)
@@ -647,13 +628,11 @@ TEST_P(PictureBoxMarkedScrolls, OnlyThePixelsAScrollChangedAreScaled)
             box->scrolled(rows);
         box->markChanged(QRegion(was) + car);
     };
-    drive(1, 30); // the first scroll moves the screen: nothing to compare with yet
-    shownBox.settle();
     shownBox.paints.clear();
-    const int scrolls[] = {2, 1, 3, 0, 2, 4, 1, 2};
+    const int scrolls[] = {1, 2, 1, 3, 0, 2, 4, 1, 2};
     for (int i = 0; i < int(std::size(scrolls)); ++i) {
         drive(scrolls[i], scrolls[i] == 0 ? 40 : 30);
-        if (i == 5)
+        if (i == 6)
             drive(2, 30);
         shownBox.settle();
     }
