@@ -97,6 +97,8 @@ TEST_P(PictureBoxOnX11, ChangesAfterAScrollNeverBringBackThePixelsFromBeforeIt)
     const double scale = GetParam();
     BoxOnServer shown(scale, noisePicture(QSize(96, 64), 51));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.stage));
+    // The window's first paint, so that no paint below is that one.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.paints > 0; }, 5000));
     PictureBox* box = shown.box;
     // A first paint of the box's own, after which it knows what lies over it.
     ASSERT_TRUE(shown.paintAfter([&] {
