@@ -369,29 +369,38 @@ bool PictureBox::markDifferences()
     if (shownPicture_.size() != image_.size() || shownPicture_.format() != image_.format())
         return false;
     // Blocks of picture pixels, compared a row of blocks at a time; a run of
-    // differing blocks along the row is one rectangle.
+    // differing blocks along the row is one rectangle, cut down to the
+    // pixels in it that differ (a thin line need not take its blocks whole).
     constexpr int kBlockWidth = 8;
     constexpr int kBlockHeight = 4;
     const int width = image_.width();
     const int height = image_.height();
     const int blocks = (width + kBlockWidth - 1) / kBlockWidth;
+    const int wholeBlocks = width / kBlockWidth;
     // Past a third of the picture, moving the screen is cheaper.
     const qint64 most = qint64(width) * height / 3;
     qint64 area = 0;
     std::vector<QRect> differing;
     std::vector<quint32> blockDiffers(std::size_t(blocks) + 1);
+    const auto differs = [&](int x, int y) {
+        return reinterpret_cast<const quint32*>(image_.constScanLine(y))[x]
+               != reinterpret_cast<const quint32*>(shownPicture_.constScanLine(y))[x];
+    };
     for (int top = 0; top < height; top += kBlockHeight) {
         const int rows = std::min(kBlockHeight, height - top);
         std::fill(blockDiffers.begin(), blockDiffers.end(), 0);
         for (int y = top; y < top + rows; ++y) {
             const auto* now = reinterpret_cast<const quint32*>(image_.constScanLine(y));
             const auto* shown = reinterpret_cast<const quint32*>(shownPicture_.constScanLine(y));
-            for (int block = 0; block < blocks; ++block) {
-                quint32 differs = 0;
-                for (int x = block * kBlockWidth; x < std::min(width, (block + 1) * kBlockWidth); ++x)
-                    differs |= now[x] ^ shown[x];
-                blockDiffers[std::size_t(block)] |= differs;
+            // Whole blocks have a fixed width, which the compiler makes vector code of.
+            for (int block = 0; block < wholeBlocks; ++block) {
+                quint32 blockDiffer = 0;
+                for (int i = 0; i < kBlockWidth; ++i)
+                    blockDiffer |= now[block * kBlockWidth + i] ^ shown[block * kBlockWidth + i];
+                blockDiffers[std::size_t(block)] |= blockDiffer;
             }
+            for (int x = wholeBlocks * kBlockWidth; x < width; ++x)
+                blockDiffers[std::size_t(wholeBlocks)] |= now[x] ^ shown[x];
         }
         // The extra block at the end, never differing, closes the last run.
         int runStart = -1;
@@ -399,9 +408,25 @@ bool PictureBox::markDifferences()
             if (blockDiffers[std::size_t(block)] && runStart < 0) {
                 runStart = block;
             } else if (!blockDiffers[std::size_t(block)] && runStart >= 0) {
-                const int left = runStart * kBlockWidth;
-                differing.emplace_back(left, top, std::min(block * kBlockWidth, width) - left, rows);
-                area += qint64(differing.back().width()) * rows;
+                const int runLeft = runStart * kBlockWidth;
+                const int runRight = std::min(block * kBlockWidth, width) - 1;
+                int left = runRight, right = runLeft, first = top + rows - 1, last = top;
+                for (int y = top; y < top + rows; ++y) {
+                    int x = runLeft;
+                    while (x <= runRight && !differs(x, y))
+                        ++x;
+                    if (x > runRight)
+                        continue;
+                    int end = runRight;
+                    while (!differs(end, y))
+                        --end;
+                    left = std::min(left, x);
+                    right = std::max(right, end);
+                    first = std::min(first, y);
+                    last = y;
+                }
+                differing.emplace_back(QPoint(left, first), QPoint(right, last));
+                area += qint64(differing.back().width()) * differing.back().height();
                 runStart = -1;
             }
         }

@@ -645,6 +645,55 @@ TEST_P(PictureBoxMarkedScrolls, OnlyThePixelsAScrollChangedAreScaled)
 
 INSTANTIATE_TEST_SUITE_P(Scales, PictureBoxMarkedScrolls, testing::Values(3.0, 4.0, 3.5));
 
+// A scroll marked by its differences scales only the pixels that differ, not
+// the whole of the blocks it compares: a thin line moving down one row
+// changes one pixel at each end. A mark written into the window's backing
+// store beside the line's old top, inside its tile, stays there; the pixel
+// that changed shows the ground.
+TEST(PictureBox, AScrollMarkedByItsDifferencesScalesOnlyThePixelsThatDiffer)
+{
+    const QRgb mark = qRgb(255, 0, 255);
+    const QColor ground(60, 130, 60);
+    for (const int scale : {3, 4}) {
+        SCOPED_TRACE(testing::Message() << "scale " << scale);
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(ground);
+        const auto drawLine = [](QImage& on, int top) { QPainter(&on).fillRect(QRect(13, top, 1, 20), Qt::white); };
+        drawLine(picture, 6);
+        ShownBox shownBox(scale, picture);
+        PictureBox* box = shownBox.box;
+        // A first paint of the box's own, far off: until one, the box knows
+        // nothing of what lies over it, and keeps no pixels.
+        QPainter(&box->picture()).fillRect(QRect(56, 40, 2, 2), Qt::blue);
+        box->markChanged(QRect(56, 40, 2, 2));
+        shownBox.settle();
+        auto* store = dynamic_cast<QImage*>(box->window()->backingStore()->paintDevice());
+        ASSERT_NE(store, nullptr) << "no raster backing store to write to";
+        // The line's old top, and the first device pixel of its 16-pixel
+        // tile, which shows a picture pixel that differs in nothing.
+        const QPoint oldTop(13, 6);
+        const QPoint markAt(oldTop.x() * scale / 16 * 16, oldTop.y() * scale / 16 * 16);
+        ASSERT_NE(QPoint(markAt.x() / scale, markAt.y() / scale), oldTop);
+        store->setPixel(box->mapTo(box->window(), QPoint(0, 0)) + markAt, mark);
+
+        shownBox.paints.clear();
+        QImage& moved = box->picture();
+        moved.fill(ground);
+        drawLine(moved, 7);
+        QPainter(&moved).fillRect(QRect(56, 40, 2, 2), Qt::blue);
+        box->scrolled(1);
+        shownBox.settle();
+        QRegion painted;
+        for (const QRegion& region : shownBox.paints)
+            painted += region;
+        ASSERT_TRUE(painted.contains(markAt)) << "the paint did not reach the mark's tile";
+        const QImage after = shown(box);
+        EXPECT_EQ(after.pixel(markAt), mark);
+        EXPECT_EQ(after.pixel(oldTop * scale), ground.rgb());
+        EXPECT_EQ(after.pixel(QPoint(13, 26) * scale), qRgb(255, 255, 255));
+    }
+}
+
 // A paint that would still run when the loop's next step is due is not made
 // in that step's wake-up: it waits for a step leaving room, for
 // kLongestPutOff refreshes at most. What a paint costs the box learns from
