@@ -382,16 +382,16 @@ bool PictureBox::markDifferences()
     qint64 area = 0;
     std::vector<QRect> differing;
     std::vector<quint32> blockDiffers(std::size_t(blocks) + 1);
-    const auto differs = [&](int x, int y) {
-        return reinterpret_cast<const quint32*>(image_.constScanLine(y))[x]
-               != reinterpret_cast<const quint32*>(shownPicture_.constScanLine(y))[x];
-    };
+    const auto* nowPixels = reinterpret_cast<const quint32*>(image_.constBits());
+    const auto* shownPixels = reinterpret_cast<const quint32*>(std::as_const(shownPicture_).constBits());
+    const qsizetype nowStride = image_.bytesPerLine() / qsizetype(sizeof(quint32));
+    const qsizetype shownStride = shownPicture_.bytesPerLine() / qsizetype(sizeof(quint32));
     for (int top = 0; top < height; top += kBlockHeight) {
         const int rows = std::min(kBlockHeight, height - top);
         std::fill(blockDiffers.begin(), blockDiffers.end(), 0);
         for (int y = top; y < top + rows; ++y) {
-            const auto* now = reinterpret_cast<const quint32*>(image_.constScanLine(y));
-            const auto* shown = reinterpret_cast<const quint32*>(shownPicture_.constScanLine(y));
+            const quint32* now = nowPixels + y * nowStride;
+            const quint32* shown = shownPixels + y * shownStride;
             // Whole blocks have a fixed width, which the compiler makes vector code of.
             for (int block = 0; block < wholeBlocks; ++block) {
                 quint32 blockDiffer = 0;
@@ -412,13 +412,15 @@ bool PictureBox::markDifferences()
                 const int runRight = std::min(block * kBlockWidth, width) - 1;
                 int left = runRight, right = runLeft, first = top + rows - 1, last = top;
                 for (int y = top; y < top + rows; ++y) {
+                    const quint32* now = nowPixels + y * nowStride;
+                    const quint32* shown = shownPixels + y * shownStride;
                     int x = runLeft;
-                    while (x <= runRight && !differs(x, y))
+                    while (x <= runRight && now[x] == shown[x])
                         ++x;
                     if (x > runRight)
                         continue;
                     int end = runRight;
-                    while (!differs(end, y))
+                    while (now[end] == shown[end])
                         --end;
                     left = std::min(left, x);
                     right = std::max(right, end);
