@@ -834,17 +834,18 @@ void PictureBox::paintDue(When when)
             QRegion covered;
             for (const QRect& rect : coverRects)
                 covered += rect;
-            // The exact changes overlap, unlike the tiles: not a banded region.
-            const QRegion changed =
-                changesExact_ ? unite(toWidget(changedExactly_, ratio)) : widgetRegionOf(rects.changed);
-            knownGood_ = stale - changed - covered - movedElsewhere_;
+            keptGood_ = stale - covered - movedElsewhere_;
+            // Scaled as they are, never united: a region of hundreds of
+            // overlapping rectangles costs more than scaling their overlaps twice.
+            changedParts_ = toWidget(changesExact_ ? changedExactly_ : rects.changed, ratio);
         }
         const std::size_t pixels = stalePixelsIfPaintedNow();
         const auto start = now();
         ownRepaint_ = true;
         repaint(stale);
         ownRepaint_ = false;
-        knownGood_ = QRegion();
+        keptGood_ = QRegion();
+        changedParts_.clear();
         notePaintCost(now() - start, pixels);
         return;
     }
@@ -1034,17 +1035,18 @@ void PictureBox::paintEvent(QPaintEvent* event)
         // long as this is the paint the box asked for, into that store.
         const QBackingStore* store = window()->backingStore();
         const bool sameStore = store == lastStore_ && store && store->size() == lastStoreSize_;
-        const QRegion toScale =
-            ownRepaint_ && direct && sameStore && !knownGood_.isEmpty() ? event->region() - knownGood_ : event->region();
-        for (const QRect& rect : toScale) {
+        const QRegion region = event->region();
+        const bool keeps = ownRepaint_ && direct && sameStore && !keptGood_.isEmpty();
+        const QRegion toScale = keeps ? region - keptGood_ : region;
+        const auto scale = [&](const QRect& rect) {
             const QRect part = toDevice(rect, ratio) & device;
             if (part.isEmpty())
-                continue;
+                return;
             // Written directly only when the edges fall on whole device pixels:
             // a rounded edge could overwrite an opaque widget lying over the box.
             if (direct && onWholeDevicePixels(rect, ratio) && direct->bounds.contains(part)) {
                 scaler_->scale(image_, part, direct->at(part.topLeft()), direct->stride);
-                continue;
+                return;
             }
             QImage piece(part.size(), QImage::Format_RGB32);
             scaler_->scale(image_, part, reinterpret_cast<QRgb*>(piece.bits()),
@@ -1052,7 +1054,14 @@ void PictureBox::paintEvent(QPaintEvent* event)
             painter.drawImage(QRectF(part.left() / ratio, part.top() / ratio, part.width() / ratio,
                                      part.height() / ratio),
                               piece);
-        }
+        };
+        for (const QRect& rect : toScale)
+            scale(rect);
+        if (keeps)
+            for (const QRect& changed : changedParts_)
+                for (const QRect& rect : region)
+                    if (const QRect part = changed & rect; !part.isEmpty())
+                        scale(part);
         clearPaintedTiles(event->region(), ratio);
         movedElsewhere_ -= toScale;
         lastStore_ = store;

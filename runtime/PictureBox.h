@@ -229,8 +229,10 @@ private:
     // paintDue() times its own repaint, the flush to the screen included.
     bool ownRepaint_ = false;
     // Parts of the box's own repaint whose pixels the backing store holds
-    // already: flushed, not scaled again.
-    QRegion knownGood_;
+    // already, but for the changes in them (changedParts_, widget
+    // rectangles): flushed, only the changes scaled again.
+    QRegion keptGood_;
+    std::vector<QRect> changedParts_;
     // What scroll() moved and no paint has written since, in the box's
     // pixels. A window system may move those pixels in its own copy of the
     // window only (X11 does), leaving the store's image as it was before:
@@ -239,7 +241,7 @@ private:
     // The device pixels changed since the screen last showed the whole
     // picture (kept until a change comes with nothing stale), when every
     // stale tile is known by them: a change seldom fills its tiles, and the
-    // rest of them need no scaling (see knownGood_).
+    // rest of them need no scaling (see keptGood_).
     std::vector<QRect> changedExactly_;
     bool changesExact_ = false;
     // Widgets that could lie over the box, watched for coming, going or
