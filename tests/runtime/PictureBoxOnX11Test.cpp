@@ -7,13 +7,13 @@
 #include "PixelScaler.h"
 #include "Stage.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <span>
 #include <vector>
 
