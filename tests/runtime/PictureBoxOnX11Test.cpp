@@ -4,7 +4,7 @@
 // the server, not from the store (which the offscreen tests read).
 #include "NoisePictures.h"
 #include "PictureBox.h"
-#include "PixelScaler.h"
+#include "ScreenShows.h"
 #include "Stage.h"
 
 #include <QPainter>
@@ -18,7 +18,6 @@
 #include <vector>
 
 using vandrel::PictureBox;
-using vandrel::PixelScaler;
 using vandrel::Stage;
 
 namespace {
@@ -31,15 +30,6 @@ QImage onServer(const QWidget* widget)
         ->grabWindow(widget->window()->winId(), at.x(), at.y(), widget->width(), widget->height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
-}
-
-QImage scaled(const QImage& picture, QSize device)
-{
-    QImage expected(device, QImage::Format_RGB32);
-    PixelScaler(picture.size(), device)
-        .scale(picture, expected.rect(), reinterpret_cast<QRgb*>(expected.bits()),
-               expected.bytesPerLine() / qsizetype(sizeof(QRgb)));
-    return expected;
 }
 
 int differingPixels(const QImage& a, const QImage& b)
@@ -79,7 +69,7 @@ struct BoxOnServer {
     int wrongPixels() const
     {
         const QImage shown = onServer(box);
-        return differingPixels(shown, scaled(box->image(), shown.size()));
+        return differingPixels(shown, pictureScaledTo(box->image(), shown.size()));
     }
 };
 

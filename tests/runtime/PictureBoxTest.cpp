@@ -52,6 +52,35 @@ struct ShownBox {
         return cover;
     }
 
+    // A first paint of the box's own, of a change at place: until one, the
+    // box knows nothing of what lies over it, and keeps no pixels.
+    void paintOwnFirst(const QRect& place)
+    {
+        QPainter(&box->picture()).fillRect(place, Qt::blue);
+        box->markChanged(place);
+        settle();
+    }
+
+    // Writes a colour straight into the window's backing store at a device
+    // pixel of the box; false when the window has no raster store.
+    bool markStore(QPoint devicePixel, QRgb colour)
+    {
+        auto* store = dynamic_cast<QImage*>(box->window()->backingStore()->paintDevice());
+        if (!store)
+            return false;
+        store->setPixel(box->mapTo(box->window(), QPoint(0, 0)) + devicePixel, colour);
+        return true;
+    }
+
+    // All the paints recorded since paints was last cleared, as one region.
+    QRegion painted() const
+    {
+        QRegion all;
+        for (const QRegion& region : paints)
+            all += region;
+        return all;
+    }
+
     void settle()
     {
         QEventLoop loop;
@@ -232,9 +261,7 @@ TEST(PictureBox, RepaintsOnlyAroundTheChangedRectangle)
     shownBox.box->markChanged(QRect(16, 8, 16, 16));
     shownBox.settle();
     ASSERT_FALSE(shownBox.paints.isEmpty());
-    QRegion painted;
-    for (const QRegion& region : shownBox.paints)
-        painted += region;
+    const QRegion painted = shownBox.painted();
     // The changed pixels, scaled, and nothing beyond the 16-pixel tiles they touch.
     EXPECT_TRUE(painted.contains(QRect(32, 16, 32, 32)));
     EXPECT_EQ(painted.subtracted(QRegion(32, 0, 32, 64)), QRegion());
@@ -662,19 +689,13 @@ TEST(PictureBox, AScrollMarkedByItsDifferencesScalesOnlyThePixelsThatDiffer)
         drawLine(picture, 6);
         ShownBox shownBox(scale, picture);
         PictureBox* box = shownBox.box;
-        // A first paint of the box's own, far off: until one, the box knows
-        // nothing of what lies over it, and keeps no pixels.
-        QPainter(&box->picture()).fillRect(QRect(56, 40, 2, 2), Qt::blue);
-        box->markChanged(QRect(56, 40, 2, 2));
-        shownBox.settle();
-        auto* store = dynamic_cast<QImage*>(box->window()->backingStore()->paintDevice());
-        ASSERT_NE(store, nullptr) << "no raster backing store to write to";
+        shownBox.paintOwnFirst(QRect(56, 40, 2, 2));
         // The line's old top, and the first device pixel of its 16-pixel
         // tile, which shows a picture pixel that differs in nothing.
         const QPoint oldTop(13, 6);
         const QPoint markAt(oldTop.x() * scale / 16 * 16, oldTop.y() * scale / 16 * 16);
         ASSERT_NE(QPoint(markAt.x() / scale, markAt.y() / scale), oldTop);
-        store->setPixel(box->mapTo(box->window(), QPoint(0, 0)) + markAt, mark);
+        ASSERT_TRUE(shownBox.markStore(markAt, mark)) << "no raster backing store to write to";
 
         shownBox.paints.clear();
         QImage& moved = box->picture();
@@ -683,10 +704,7 @@ TEST(PictureBox, AScrollMarkedByItsDifferencesScalesOnlyThePixelsThatDiffer)
         QPainter(&moved).fillRect(QRect(56, 40, 2, 2), Qt::blue);
         box->scrolled(1);
         shownBox.settle();
-        QRegion painted;
-        for (const QRegion& region : shownBox.paints)
-            painted += region;
-        ASSERT_TRUE(painted.contains(markAt)) << "the paint did not reach the mark's tile";
+        ASSERT_TRUE(shownBox.painted().contains(markAt)) << "the paint did not reach the mark's tile";
         const QImage after = shown(box);
         EXPECT_EQ(after.pixel(markAt), mark);
         EXPECT_EQ(after.pixel(oldTop * scale), ground.rgb());
@@ -894,30 +912,20 @@ TEST(PictureBox, AChangeScalesOnlyThePixelsItReachesNotTheWholeOfItsTiles)
         SCOPED_TRACE(testing::Message() << "scale " << scale);
         ShownBox shownBox(scale, noisePicture(QSize(64, 48), 43));
         PictureBox* box = shownBox.box;
-        // A first paint of the box's own, far off: until one, the box knows
-        // nothing of what lies over it, and keeps no pixels.
-        QPainter(&box->picture()).fillRect(QRect(56, 4, 2, 2), Qt::blue);
-        box->markChanged(QRect(56, 4, 2, 2));
-        shownBox.settle();
-        auto* store = dynamic_cast<QImage*>(box->window()->backingStore()->paintDevice());
-        ASSERT_NE(store, nullptr) << "no raster backing store to write to";
-        const QPoint boxAt = box->mapTo(box->window(), QPoint(0, 0));
+        shownBox.paintOwnFirst(QRect(56, 4, 2, 2));
         // The change's first device pixel, and a pixel early in its tile
         // that neither the change nor its smoothing reaches.
         const QRect change(20, 20, 2, 2);
         const QPoint changeAt(int(std::floor(change.left() * scale)), int(std::floor(change.top() * scale)));
         const QPoint markAt(changeAt.x() / 16 * 16 + 1, changeAt.y() / 16 * 16 + 1);
         ASSERT_LT(markAt.x(), changeAt.x() - 1);
-        store->setPixel(boxAt + markAt, mark);
+        ASSERT_TRUE(shownBox.markStore(markAt, mark)) << "no raster backing store to write to";
 
         shownBox.paints.clear();
         QPainter(&box->picture()).fillRect(change, Qt::red);
         box->markChanged(change);
         shownBox.settle();
-        QRegion painted;
-        for (const QRegion& region : shownBox.paints)
-            painted += region;
-        ASSERT_TRUE(painted.contains(markAt)) << "the paint did not reach the mark's tile";
+        ASSERT_TRUE(shownBox.painted().contains(markAt)) << "the paint did not reach the mark's tile";
         const QImage after = shown(box);
         EXPECT_EQ(after.pixel(markAt), mark);
         EXPECT_EQ(after.pixel(changeAt + QPoint(1, 1)), qRgb(255, 0, 0));

@@ -43,6 +43,17 @@ inline QRegion coveredParts(const QWidget* widget)
     return covered & widget->rect();
 }
 
+// A picture scaled to a number of device pixels, the way a picture box shows it.
+inline QImage pictureScaledTo(const QImage& picture, QSize device)
+{
+    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    QImage scaled(device, QImage::Format_RGB32);
+    vandrel::PixelScaler(source.size(), device)
+        .scale(source, scaled.rect(), reinterpret_cast<QRgb*>(scaled.bits()),
+               scaled.bytesPerLine() / qsizetype(sizeof(QRgb)));
+    return scaled;
+}
+
 // Whether the screen shows a picture box's picture, scaled to its device
 // pixels, wherever no other widget lies over the box: what its paints left in
 // the window, so a change that never reached the screen shows up here.
@@ -51,11 +62,7 @@ inline testing::AssertionResult screenShowsPicture(const vandrel::PictureBox* bo
     const QImage screen = onScreen(box);
     if (screen.isNull())
         return testing::AssertionFailure() << "no raster backing store to read";
-    const QImage picture = box->image().convertToFormat(QImage::Format_RGB32);
-    QImage expected(screen.size(), QImage::Format_RGB32);
-    vandrel::PixelScaler(picture.size(), expected.size())
-        .scale(picture, expected.rect(), reinterpret_cast<QRgb*>(expected.bits()),
-               expected.bytesPerLine() / qsizetype(sizeof(QRgb)));
+    const QImage expected = pictureScaledTo(box->image(), screen.size());
     const double ratio = box->devicePixelRatioF();
     QRegion covered;
     for (const QRect& rect : coveredParts(box))
