@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -349,6 +350,42 @@ void PictureBox::scrolled(int rows)
         keepShownPicture();
     else
         shownPicture_ = QImage();
+}
+
+namespace {
+
+using SlideShare = std::shared_ptr<std::vector<uchar>>;
+void releaseSlideShare(void* share) { delete static_cast<SlideShare*>(share); }
+
+} // namespace
+
+void PictureBox::movePicture(int rows)
+{
+    if (image_.isNull())
+        return;
+    const int height = image_.height();
+    const qsizetype line = image_.bytesPerLine();
+    rows = std::clamp(rows, -height, height);
+    const int kept = height - std::abs(rows);
+    // The buffer's rows beyond the picture's: how far it slides between two copies.
+    const int room = std::max(16, height / 6);
+    // The picture slides only while nothing but itself views the buffer: a
+    // copy of it, or of an earlier window, would see its pixels change.
+    const bool sliding = slideBuffer_ && slideBuffer_.use_count() == 2 && image_.isDetached()
+                         && image_.constBits() == slideBuffer_->data() + slideTop_ * line;
+    if (sliding && slideTop_ - rows >= 0 && slideTop_ - rows <= room) {
+        slideTop_ -= rows;
+    } else {
+        // The rows kept go to the buffer's far end, all its room ahead of
+        // the move; into a new buffer when the picture is not in its own.
+        const uchar* from = image_.constBits() + std::max(-rows, 0) * line;
+        if (!sliding)
+            slideBuffer_ = std::make_shared<std::vector<uchar>>(std::size_t(height + room) * std::size_t(line));
+        slideTop_ = rows >= 0 ? room : 0;
+        std::memmove(slideBuffer_->data() + (slideTop_ + std::max(rows, 0)) * line, from, std::size_t(kept * line));
+    }
+    image_ = QImage(slideBuffer_->data() + slideTop_ * line, image_.width(), height, line, image_.format(),
+                    releaseSlideShare, new SlideShare(slideBuffer_));
 }
 
 bool PictureBox::marksScrolls() const

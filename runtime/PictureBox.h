@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -63,6 +64,14 @@ public:
     // them all would cost the display server far more.
     void scrolled(int rows);
     static constexpr int kMarkScrollsFromScale = 3;
+    // Moves the picture itself `rows` down (up when negative) without copying
+    // its rows: the picture becomes a window onto a taller buffer of the
+    // box's, and slides over it; only when it reaches the buffer's end are its
+    // rows copied back. The rows that come in at the edge hold whatever lay
+    // there. Draw them and what else changed, then call scrolled(rows).
+    // movePicture(0) only puts the picture into that buffer, ready for moves
+    // down: a game calling it as it loads holds two pictures at once only then.
+    void movePicture(int rows);
 
     // A game stepping faster than the screen refreshes may leave the drawing
     // to the box: the drawer draws the present state into the picture and
@@ -200,6 +209,11 @@ private:
     void watch(QWidget* widget);
 
     QImage image_;
+    // The buffer movePicture() slides the picture over, and the buffer row
+    // the picture's first row lies on. Every image made onto it holds a share,
+    // so a copy of the picture never outlives its pixels.
+    std::shared_ptr<std::vector<uchar>> slideBuffer_;
+    int slideTop_ = 0;
     // While scrolls are marked by their differences (and after any scroll
     // at such a scale): the picture as the screen shows it (after a pending
     // scroll) wherever no tile is stale. Every change marked is copied in, so

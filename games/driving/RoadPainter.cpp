@@ -95,7 +95,7 @@ void RoadPainter::copyRows(QImage& view, const QRect& screenRect, const DrivingS
     }
 }
 
-RoadPainter::ViewChanges RoadPainter::drawChanges(QImage& view, const DrivingState& state)
+RoadPainter::ViewChanges RoadPainter::drawChanges(QImage& view, const DrivingState& state, const ViewMover& moveView)
 {
     // Rows are copied from the segments as they lie in memory.
     Q_ASSERT(view.format() == segSurface_[0].format() && view.width() == kScreenWidth);
@@ -151,8 +151,17 @@ RoadPainter::ViewChanges RoadPainter::drawChanges(QImage& view, const DrivingSta
         }
         changes.changed &= view.rect();
     }
-    // A scrolled view is copied whole: its rows are in the segments already.
-    const QRegion redraw = changes.scrolledRows != 0 ? QRegion(view.rect()) : changes.changed;
+    QRegion redraw = changes.changed;
+    if (const int rows = changes.scrolledRows; rows != 0) {
+        if (moveView) {
+            moveView(view, rows);
+        } else {
+            const int kept = kScreenHeight - std::abs(rows);
+            std::memmove(view.scanLine(std::max(rows, 0)), view.constScanLine(std::max(-rows, 0)),
+                         std::size_t(kept) * std::size_t(view.bytesPerLine()));
+        }
+        redraw += rows > 0 ? QRect(0, 0, kScreenWidth, rows) : QRect(0, kScreenHeight + rows, kScreenWidth, -rows);
+    }
     if (redraw.isEmpty())
         return changes;
     for (const QRect& rect : redraw)

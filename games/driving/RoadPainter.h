@@ -6,6 +6,7 @@
 #include <QRegion>
 
 #include <array>
+#include <functional>
 
 class QPainter;
 
@@ -34,10 +35,15 @@ public:
         // that came in at the top.
         QRegion changed;
     };
+    // Moves the view's rows down `rows` (up when negative); the rows left at
+    // the edge may hold anything. A picture box does it without copying them
+    // (PictureBox::movePicture); without a mover the rows are copied.
+    using ViewMover = std::function<void(QImage& view, int rows)>;
     // Brings view (800 x 600, 32-bit) from the state it was last drawn in to
     // the game's state. The first call, and the first after forget(), draws
-    // the whole view and reports it all changed.
-    ViewChanges drawChanges(QImage& view, const DrivingState& state);
+    // the whole view and reports it all changed. A scroll moves the view's
+    // rows, and draws only the rows that came in and what changed besides.
+    ViewChanges drawChanges(QImage& view, const DrivingState& state, const ViewMover& moveView = {});
     void forget() { shown_.valid = false; }
 
     const QImage& segmentSurface(int s) const { return segSurface_[std::size_t(s)]; }

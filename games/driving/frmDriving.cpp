@@ -241,6 +241,8 @@ void frmDriving::onLoad()
     picGameOver_->findChild<QLabel*>(QStringLiteral("imgBunny"))
         ->setPixmap(QPixmap::fromImage(painter_->bunnyPicture()));
     picDisplay_->setImage(MakeSurface(kScreenWidth, kScreenHeight));
+    // The road scrolls: the view slides over the box's buffer from the start.
+    picDisplay_->movePicture(0);
     picDisplay_->setDrawer([this](QImage& view) { return drawView(view); });
     newGame();
     cmdStart_->setFocus();
@@ -388,7 +390,8 @@ void frmDriving::pauseIfPlaying()
 
 std::vector<QRect> frmDriving::drawView(QImage& view)
 {
-    const RoadPainter::ViewChanges changes = painter_->drawChanges(view, game_.state());
+    const RoadPainter::ViewChanges changes =
+        painter_->drawChanges(view, game_.state(), [this](QImage&, int rows) { picDisplay_->movePicture(rows); });
     picDisplay_->scrolled(changes.scrolledRows);
     return {changes.changed.begin(), changes.changed.end()};
 }

@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 using vandrel::PictureBox;
 using vandrel::Stage;
@@ -554,6 +555,46 @@ qint64 areaOf(const QRegion& region)
 }
 
 } // namespace
+
+// Moving the picture slides it over the box's buffer, and now and then
+// copies it back to the buffer's far end: through moves of every length both
+// ways its rows keep their pixels, and a copy of the picture taken on the way
+// keeps its own, while the box draws on and after the box is gone.
+TEST(PictureBox, AMovedPictureKeepsItsRowsAndACopyOfItNeverChanges)
+{
+    const QSize size(24, 40); // room for 16 rows of sliding between two copies
+    auto box = std::make_unique<PictureBox>();
+    QImage expected = noisePicture(size, 1);
+    box->setImage(expected);
+    std::vector<int> moves{0, 1, 3, 5, 16, 2, -4, 0, -20, 7, 39, 40, -40, -1, -15, -16, 25};
+    moves.insert(moves.end(), 30, 2); // past the buffer's end again and again
+    std::vector<std::pair<QImage, QImage>> copies; // a copy, and its pixels when taken
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        const int rows = moves[i];
+        box->movePicture(rows);
+        QImage next(size, QImage::Format_RGB32);
+        const QRect in = rows > 0 ? QRect(0, 0, size.width(), rows) : QRect(0, size.height() + rows, size.width(), -rows);
+        const QImage fresh = noisePicture(in.size(), 100 + quint32(i));
+        QPainter painter(&next);
+        painter.drawImage(0, rows, expected);
+        painter.drawImage(in.topLeft(), fresh);
+        painter.end();
+        const QRect kept = rows > 0 ? QRect(0, rows, size.width(), size.height() - rows)
+                                    : QRect(0, 0, size.width(), size.height() + rows);
+        if (!kept.isEmpty()) {
+            ASSERT_EQ(box->image().copy(kept), next.copy(kept)) << "move " << i << " by " << rows;
+        }
+        // The rows that came in are drawn the way a game draws them.
+        QPainter(&box->picture()).drawImage(in.topLeft(), fresh);
+        expected = next;
+        ASSERT_EQ(box->image(), expected) << "move " << i;
+        if (i % 4 == 0)
+            copies.emplace_back(box->image(), expected.copy());
+    }
+    box.reset();
+    for (std::size_t c = 0; c < copies.size(); ++c)
+        EXPECT_EQ(copies[c].first, copies[c].second) << "copy " << c;
+}
 
 // A scrolled picture moves the pixels on screen instead of scaling them
 // again, wherever the move is exact: always at a whole scale, at a fractional

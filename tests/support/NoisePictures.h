@@ -21,9 +21,6 @@ inline QImage noisePicture(QSize size, quint32 seed)
 // A box's picture moved down by rows, fresh noise coming in at the top.
 inline void scrollPicture(vandrel::PictureBox* box, int rows, quint32 seed)
 {
-    QImage& picture = box->picture();
-    const QImage before = picture.copy();
-    QPainter painter(&picture);
-    painter.drawImage(0, rows, before);
-    painter.drawImage(0, 0, noisePicture(QSize(picture.width(), rows), seed));
+    box->movePicture(rows);
+    QPainter(&box->picture()).drawImage(0, 0, noisePicture(QSize(box->image().width(), rows), seed));
 }
