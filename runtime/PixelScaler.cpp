@@ -21,8 +21,26 @@ inline QRgb blend(QRgb a, QRgb b, unsigned weight)
 
 PixelScaler::PixelScaler(QSize source, QSize device)
     : source_(source), device_(device), columns_(taps(source.width(), device.width())),
-      rows_(taps(source.height(), device.height()))
+      rows_(taps(source.height(), device.height())), acrossReach_(reachOf(columns_, source.width())),
+      downReach_(reachOf(rows_, source.height()))
 {
+}
+
+PixelScaler::Reach PixelScaler::reachOf(const std::vector<Tap>& taps, int source)
+{
+    // Taps only grow along a line: the device pixels reading source pixel s
+    // run from the first whose second reaches s to the last whose first is at most s.
+    Reach reach{std::vector<int>(std::size_t(std::max(source, 0))), std::vector<int>(std::size_t(std::max(source, 0)))};
+    const int device = int(taps.size());
+    for (int s = 0, from = 0, to = 0; s < source; ++s) {
+        while (from < device && taps[std::size_t(from)].second < s)
+            ++from;
+        while (to < device && taps[std::size_t(to)].first <= s)
+            ++to;
+        reach.from[std::size_t(s)] = from;
+        reach.to[std::size_t(s)] = to;
+    }
+    return reach;
 }
 
 std::vector<PixelScaler::Tap> PixelScaler::taps(int source, int device)
@@ -59,15 +77,10 @@ QRect PixelScaler::deviceRectOf(const QRect& sourceRect) const
         return {};
     if (device_ == source_)
         return inside;
-    // Taps only grow along a line: the device pixels reading [low, high] are
-    // those from the first reading past low-1 to the last starting at or before high.
-    const auto span = [](const std::vector<Tap>& taps, int low, int high) {
-        const auto begin = std::partition_point(taps.begin(), taps.end(), [&](const Tap& t) { return t.second < low; });
-        const auto end = std::partition_point(begin, taps.end(), [&](const Tap& t) { return t.first <= high; });
-        return std::pair(int(begin - taps.begin()), int(end - taps.begin()));
-    };
-    const auto [left, right] = span(columns_, inside.left(), inside.right());
-    const auto [top, bottom] = span(rows_, inside.top(), inside.bottom());
+    const int left = acrossReach_.from[std::size_t(inside.left())];
+    const int right = acrossReach_.to[std::size_t(inside.right())];
+    const int top = downReach_.from[std::size_t(inside.top())];
+    const int bottom = downReach_.to[std::size_t(inside.bottom())];
     return QRect(left, top, right - left, bottom - top);
 }
 
@@ -110,45 +123,50 @@ void PixelScaler::scale(const QImage& source, const QRect& deviceRect, QRgb* to,
 
     // Scaling is separable: each source row the area reads is scaled across
     // once, and device rows are those rows copied or blended. Rows are read
-    // in order, so two remembered rows are enough.
+    // in order, so two remembered rows are enough. A row scaled for a device
+    // row that takes it unblended is scaled straight into that device row,
+    // which later rows then read.
     struct Across {
         int sourceRow = -1;
-        QRgb* pixels = nullptr;
+        const QRgb* pixels = nullptr;
+        QRgb* scratch = nullptr;
     };
     for (std::vector<QRgb>& row : acrossRows_)
         if (row.size() < std::size_t(width))
             row.resize(std::size_t(width));
-    Across across[2] = {{-1, acrossRows_[0].data()}, {-1, acrossRows_[1].data()}};
-    const auto scaledAcross = [&](int sourceRow) -> const QRgb* {
-        for (Across& done : across)
+    Across across[2] = {{-1, nullptr, acrossRows_[0].data()}, {-1, nullptr, acrossRows_[1].data()}};
+    // Into the given device row, or else into the slot's own scratch row.
+    const auto scaledAcross = [&](int sourceRow, QRgb* into) -> const QRgb* {
+        for (const Across& done : across)
             if (done.sourceRow == sourceRow)
                 return done.pixels;
         Across& slot = across[0].sourceRow < across[1].sourceRow ? across[0] : across[1];
         slot.sourceRow = sourceRow;
         const QRgb* line = from + sourceRow * fromStride;
         const Tap* column = columns_.data() + area.left();
-        QRgb* pixels = slot.pixels;
+        QRgb* pixels = into ? into : slot.scratch;
+        slot.pixels = pixels;
         // Most neighbours are alike (flat backgrounds): they need no blending.
         for (int i = 0; i < width; ++i) {
             const QRgb a = line[column[i].first];
             const QRgb b = line[column[i].second];
             pixels[i] = a == b ? a : blend(a, b, column[i].weight);
         }
-        return slot.pixels;
+        return pixels;
     };
 
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const Tap& row = rows_[std::size_t(y)];
         QRgb* out = to + (y - area.top()) * stride;
-        const QRgb* upper = scaledAcross(row.first);
         if (row.weight == 0) {
-            std::memcpy(out, upper, std::size_t(width) * sizeof(QRgb));
+            if (const QRgb* upper = scaledAcross(row.first, out); upper != out)
+                std::memcpy(out, upper, std::size_t(width) * sizeof(QRgb));
             continue;
         }
         // Blended byte by byte, which the compiler turns into vector code; the
         // alpha bytes stay opaque since both rows are.
-        const auto* a = reinterpret_cast<const unsigned char*>(upper);
-        const auto* b = reinterpret_cast<const unsigned char*>(scaledAcross(row.second));
+        const auto* a = reinterpret_cast<const unsigned char*>(scaledAcross(row.first, nullptr));
+        const auto* b = reinterpret_cast<const unsigned char*>(scaledAcross(row.second, nullptr));
         auto* bytes = reinterpret_cast<unsigned char*>(out);
         const unsigned weight = row.weight;
         const unsigned keep = 256 - weight;

@@ -47,11 +47,20 @@ private:
         unsigned weight;
     };
     static std::vector<Tap> taps(int source, int device);
+    // For each source pixel of a line, the first device pixel reading it and
+    // the one past the last: deviceRectOf() is asked hundreds of times a paint.
+    struct Reach {
+        std::vector<int> from;
+        std::vector<int> to;
+    };
+    static Reach reachOf(const std::vector<Tap>& taps, int source);
 
     QSize source_;
     QSize device_;
     std::vector<Tap> columns_;
     std::vector<Tap> rows_;
+    Reach acrossReach_;
+    Reach downReach_;
     // Source rows scaled across, kept between calls: a paint of many small
     // parts then allocates nothing. So one scaler serves one thread.
     mutable std::vector<QRgb> acrossRows_[2];

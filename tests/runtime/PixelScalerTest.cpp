@@ -53,6 +53,14 @@ TEST(PixelScaler, DeviceRectOfHoldsExactlyWhatAPixelChanges)
                     << device.width() << " wide, pixel " << x << "," << y;
             }
         }
+        // A rectangle reaches what its pixels reach together.
+        for (const QRect rect : {QRect(0, 0, 4, 3), QRect(3, 2, 7, 9), QRect(12, 10, 1, 1), QRect(5, 0, 8, 11)}) {
+            QRect together;
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    together |= scaler.deviceRectOf(QRect(x, y, 1, 1));
+            EXPECT_EQ(scaler.deviceRectOf(rect), together) << device.width() << " wide";
+        }
         EXPECT_EQ(scaler.deviceRectOf(QRect(-5, -5, 100, 100)), QRect(QPoint(0, 0), device));
         EXPECT_TRUE(scaler.deviceRectOf(QRect(20, 0, 3, 3)).isEmpty());
     }
