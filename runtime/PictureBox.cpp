@@ -198,8 +198,10 @@ void PictureBox::setImage(const QImage& image)
                  || image.format() == QImage::Format_ARGB32_Premultiplied
              ? image
              : image.convertToFormat(QImage::Format_RGB32);
-    // A state the drawer has yet to draw is older than this picture.
+    // A state the drawer has yet to draw is older than this picture; the
+    // buffer an earlier picture slid over is no longer wanted.
     outdated_ = false;
+    slideBuffer_.reset();
     shownPicture_ = QImage();
     differingPixels_.reset();
     markAllChanged();
