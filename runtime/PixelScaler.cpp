@@ -123,50 +123,45 @@ void PixelScaler::scale(const QImage& source, const QRect& deviceRect, QRgb* to,
 
     // Scaling is separable: each source row the area reads is scaled across
     // once, and device rows are those rows copied or blended. Rows are read
-    // in order, so two remembered rows are enough. A row scaled for a device
-    // row that takes it unblended is scaled straight into that device row,
-    // which later rows then read.
+    // in order, so two remembered rows are enough.
     struct Across {
         int sourceRow = -1;
-        const QRgb* pixels = nullptr;
-        QRgb* scratch = nullptr;
+        QRgb* pixels = nullptr;
     };
     for (std::vector<QRgb>& row : acrossRows_)
         if (row.size() < std::size_t(width))
             row.resize(std::size_t(width));
-    Across across[2] = {{-1, nullptr, acrossRows_[0].data()}, {-1, nullptr, acrossRows_[1].data()}};
-    // Into the given device row, or else into the slot's own scratch row.
-    const auto scaledAcross = [&](int sourceRow, QRgb* into) -> const QRgb* {
-        for (const Across& done : across)
+    Across across[2] = {{-1, acrossRows_[0].data()}, {-1, acrossRows_[1].data()}};
+    const auto scaledAcross = [&](int sourceRow) -> const QRgb* {
+        for (Across& done : across)
             if (done.sourceRow == sourceRow)
                 return done.pixels;
         Across& slot = across[0].sourceRow < across[1].sourceRow ? across[0] : across[1];
         slot.sourceRow = sourceRow;
         const QRgb* line = from + sourceRow * fromStride;
         const Tap* column = columns_.data() + area.left();
-        QRgb* pixels = into ? into : slot.scratch;
-        slot.pixels = pixels;
+        QRgb* pixels = slot.pixels;
         // Most neighbours are alike (flat backgrounds): they need no blending.
         for (int i = 0; i < width; ++i) {
             const QRgb a = line[column[i].first];
             const QRgb b = line[column[i].second];
             pixels[i] = a == b ? a : blend(a, b, column[i].weight);
         }
-        return pixels;
+        return slot.pixels;
     };
 
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const Tap& row = rows_[std::size_t(y)];
         QRgb* out = to + (y - area.top()) * stride;
+        const QRgb* upper = scaledAcross(row.first);
         if (row.weight == 0) {
-            if (const QRgb* upper = scaledAcross(row.first, out); upper != out)
-                std::memcpy(out, upper, std::size_t(width) * sizeof(QRgb));
+            std::memcpy(out, upper, std::size_t(width) * sizeof(QRgb));
             continue;
         }
         // Blended byte by byte, which the compiler turns into vector code; the
         // alpha bytes stay opaque since both rows are.
-        const auto* a = reinterpret_cast<const unsigned char*>(scaledAcross(row.first, nullptr));
-        const auto* b = reinterpret_cast<const unsigned char*>(scaledAcross(row.second, nullptr));
+        const auto* a = reinterpret_cast<const unsigned char*>(upper);
+        const auto* b = reinterpret_cast<const unsigned char*>(scaledAcross(row.second));
         auto* bytes = reinterpret_cast<unsigned char*>(out);
         const unsigned weight = row.weight;
         const unsigned keep = 256 - weight;
