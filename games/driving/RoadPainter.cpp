@@ -154,7 +154,7 @@ RoadPainter::ViewChanges RoadPainter::drawChanges(QImage& view, const DrivingSta
     QRegion redraw = changes.changed;
     if (const int rows = changes.scrolledRows; rows != 0) {
         if (moveView) {
-            moveView(view, rows);
+            moveView(rows);
         } else {
             const int kept = kScreenHeight - std::abs(rows);
             std::memmove(view.scanLine(std::max(rows, 0)), view.constScanLine(std::max(-rows, 0)),

@@ -38,7 +38,7 @@ public:
     // Moves the view's rows down `rows` (up when negative); the rows left at
     // the edge may hold anything. A picture box does it without copying them
     // (PictureBox::movePicture); without a mover the rows are copied.
-    using ViewMover = std::function<void(QImage& view, int rows)>;
+    using ViewMover = std::function<void(int rows)>;
     // Brings view (800 x 600, 32-bit) from the state it was last drawn in to
     // the game's state. The first call, and the first after forget(), draws
     // the whole view and reports it all changed. A scroll moves the view's

@@ -391,7 +391,7 @@ void frmDriving::pauseIfPlaying()
 std::vector<QRect> frmDriving::drawView(QImage& view)
 {
     const RoadPainter::ViewChanges changes =
-        painter_->drawChanges(view, game_.state(), [this](QImage&, int rows) { picDisplay_->movePicture(rows); });
+        painter_->drawChanges(view, game_.state(), [this](int rows) { picDisplay_->movePicture(rows); });
     picDisplay_->scrolled(changes.scrolledRows);
     return {changes.changed.begin(), changes.changed.end()};
 }
