@@ -721,6 +721,13 @@ void PictureBox::drawNow()
     changesMarked({});
 }
 
+const QImage& PictureBox::drawnImage()
+{
+    if (outdated_)
+        drawNow();
+    return image_;
+}
+
 void PictureBox::drawOutdated()
 {
     if (outdated_)

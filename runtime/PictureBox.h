@@ -86,6 +86,8 @@ public:
     // Draws the present state at once: one the game will change before any
     // paint could show it, yet wants shown.
     void drawNow();
+    // The picture with the newest state drawn: one waiting for its paint is drawn now.
+    const QImage& drawnImage();
 
     // Maps a point of the widget to a pixel of the picture.
     QPoint toImage(const QPointF& widgetPoint) const;

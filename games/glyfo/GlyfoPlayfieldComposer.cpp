@@ -5,18 +5,14 @@
 #include "SpriteStrip.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace vandrel::glyfo {
 
 namespace {
 
 const QRect kField(0, 0, kFieldPixels, kFieldPixels);
-constexpr int kBandHeight = 16;
-constexpr int kBands = kFieldPixels / kBandHeight;
-using DirtyCells = std::array<std::uint32_t, kBands>;
 
 // The first pixel of row y of a 32-bit picture, without the detach check of scanLine().
 QRgb* row(const QImage& image, uchar* bits, int y)
@@ -50,35 +46,6 @@ void drawKeyed(QImage& target, const QImage& sprite, const QRect& area, QPoint o
     }
 }
 
-// The cells (a column of 16 pixels by a band of 16 rows) holding changed pixels: a bit
-// per column for every band.
-void markCells(DirtyCells& dirty, const QRect& area)
-{
-    const int first = area.left() / kCellSize;
-    const int last = area.right() / kCellSize;
-    const std::uint32_t columns = ((2u << last) - 1) & ~((1u << first) - 1);
-    for (int band = area.top() / kBandHeight; band <= area.bottom() / kBandHeight; ++band)
-        dirty[std::size_t(band)] |= columns;
-}
-
-// The region of the dirty cells, built band by band, top to bottom and left to right:
-// that way every rectangle is appended, where adding the changed areas one by one would
-// merge each of them into all the others.
-QRegion regionOf(const DirtyCells& dirty)
-{
-    QRegion region;
-    for (int band = 0; band < kBands; ++band) {
-        std::uint32_t columns = dirty[std::size_t(band)];
-        while (columns != 0) {
-            const int first = std::countr_zero(columns);
-            const int count = std::countr_one(columns >> first);
-            region += QRect(first * kCellSize, band * kBandHeight, count * kCellSize, kBandHeight);
-            columns &= ~static_cast<std::uint32_t>(((std::uint64_t(1) << count) - 1) << first);
-        }
-    }
-    return region;
-}
-
 } // namespace
 
 QRect GlyfoPlayfieldComposer::Sprite::rect() const { return {at, QSize(kCellSize, kCellSize)}; }
@@ -109,11 +76,17 @@ void GlyfoPlayfieldComposer::collect(const GlyfoGame& game, std::vector<Sprite>&
 
 void GlyfoPlayfieldComposer::composeAll(QImage& target, const GlyfoGame& game)
 {
+    collect(game, drawn_);
+    staged_ = false;
+    drawAll(target);
+}
+
+void GlyfoPlayfieldComposer::drawAll(QImage& target) const
+{
     if (target.size() == background_.size() && target.format() == background_.format())
         std::memcpy(target.bits(), background_.constBits(), std::size_t(background_.sizeInBytes()));
     else
         target = background_.copy();
-    collect(game, drawn_);
     for (const Sprite& sprite : drawn_) {
         if (!sprite.shown())
             continue;
@@ -123,22 +96,33 @@ void GlyfoPlayfieldComposer::composeAll(QImage& target, const GlyfoGame& game)
     }
 }
 
-QRegion GlyfoPlayfieldComposer::compose(QImage& target, const GlyfoGame& game)
+std::vector<QRect> GlyfoPlayfieldComposer::compose(QImage& target, const GlyfoGame& game)
 {
-    if (target.size() != background_.size() || target.format() != background_.format()) {
-        composeAll(target, game);
-        return QRegion(target.rect());
-    }
+    stage(game);
+    return drawStaged(target);
+}
+
+void GlyfoPlayfieldComposer::stage(const GlyfoGame& game)
+{
     collect(game, next_);
+    staged_ = true;
+}
+
+std::vector<QRect> GlyfoPlayfieldComposer::drawStaged(QImage& target)
+{
+    if (!std::exchange(staged_, false))
+        return {};
+    if (target.size() != background_.size() || target.format() != background_.format()) {
+        drawn_.swap(next_);
+        drawAll(target);
+        return {target.rect()};
+    }
     findChangedAreas();
     drawn_.swap(next_);
     indexColumns();
-    DirtyCells dirty{};
-    for (const QRect& area : changed_) {
+    for (const QRect& area : changed_)
         redraw(target, area);
-        markCells(dirty, area);
-    }
-    return regionOf(dirty);
+    return changed_;
 }
 
 // The places of what moved, came or went between drawn_ and next_.

@@ -49,6 +49,8 @@ frmGlyfo::frmGlyfo(Random* random, QWidget* parent)
 
     picDisplay_ = new PictureBox(area);
     picDisplay_->yieldTo(&loop_);
+    // Frames come about twice a refresh: only the state a paint shows is drawn.
+    picDisplay_->setDrawer([this](QImage& picture) { return composer_.drawStaged(picture); });
     picDisplay_->setObjectName(QStringLiteral("picDisplay"));
     picDisplay_->setAccessibleName(QStringLiteral("Playfield"));
     picDisplay_->setFocusPolicy(Qt::StrongFocus);
@@ -87,7 +89,7 @@ frmGlyfo::frmGlyfo(Random* random, QWidget* parent)
     records_->placeBestLine(nullptr, {488, 214, 150, 17}, kOrangeBrown);
 }
 
-const QImage& frmGlyfo::playfield() const { return picDisplay_->image(); }
+const QImage& frmGlyfo::playfield() { return picDisplay_->drawnImage(); }
 
 void frmGlyfo::onLoad()
 {
@@ -154,8 +156,9 @@ void frmGlyfo::frame()
 {
     // The picture shows each object where it stood as the frame began; then it falls
     // and the catch check runs.
-    picDisplay_->markChanged(composer_.compose(picDisplay_->picture(), game_));
+    composer_.stage(game_);
     game_.frame();
+    picDisplay_->markOutdated();
     followGame();
 }
 

@@ -27,8 +27,8 @@ public:
 
     GlyfoGame& game() { return game_; }
     FrameLoop& frameLoop() { return loop_; }
-    // The picture on the playfield now.
-    const QImage& playfield() const;
+    // The picture on the playfield, the newest frame drawn.
+    const QImage& playfield();
     RecordPanel* records() const { return records_; }
 
     static const QString kHelpText;

@@ -4,6 +4,7 @@
 #include "PatternedPicture.h"
 #include "SpriteStrip.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -80,8 +81,10 @@ TEST_F(GlyfoComposing, LaterObjectsAreDrawnOverEarlierOnesAndNothingAboveTheFiel
 }
 
 // Plays a seeded Hard game for many frames, moving the figure and starting again after
-// each game over, and checks every incremental picture against one drawn afresh.
-TEST_F(GlyfoComposing, UpdatingOnlyWhatChangedGivesTheSamePictureAsDrawingAfresh)
+// each game over. Every frame is staged as it begins, as the window does, but drawn only
+// every few frames, as paints come: each incremental picture must equal the last staged
+// state drawn afresh, and every pixel it changed must lie in a place handed on.
+TEST_F(GlyfoComposing, DrawingOnlyWhatChangedSinceTheLastDrawingGivesTheSamePictureAsDrawingAfresh)
 {
     game.setSkill(2);
     game.pressNewGame();
@@ -89,12 +92,11 @@ TEST_F(GlyfoComposing, UpdatingOnlyWhatChangedGivesTheSamePictureAsDrawingAfresh
     QImage picture;
     composer.composeAll(picture, game);
     QImage before = picture.copy();
-    int gamesOver = 0;
-    for (int frame = 0; frame < 500; ++frame) {
+    QImage staged;
+    const auto drawAndCheck = [&](const char* when, int frame) {
         std::memcpy(before.bits(), picture.constBits(), std::size_t(picture.sizeInBytes()));
-        const QRegion changed = composer.compose(picture, game);
-        ASSERT_EQ(picture, fresh()) << "frame " << frame;
-        // Every pixel that changed lies in the region handed on for repainting.
+        const std::vector<QRect> changed = composer.drawStaged(picture);
+        ASSERT_EQ(picture, staged) << when << " " << frame;
         for (int y = 0; y < picture.height(); ++y) {
             const auto* now = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
             const auto* then = reinterpret_cast<const QRgb*>(before.constScanLine(y));
@@ -102,22 +104,46 @@ TEST_F(GlyfoComposing, UpdatingOnlyWhatChangedGivesTheSamePictureAsDrawingAfresh
                 continue;
             for (int x = 0; x < picture.width(); ++x)
                 if (now[x] != then[x]) {
-                    ASSERT_TRUE(changed.contains(QPoint(x, y))) << "frame " << frame << " at " << x << ", " << y;
+                    ASSERT_TRUE(std::any_of(changed.begin(), changed.end(),
+                                            [&](const QRect& place) { return place.contains(x, y); }))
+                        << when << " " << frame << " at " << x << ", " << y;
                 }
         }
-
+    };
+    int gamesOver = 0;
+    for (int frame = 0; frame < 500; ++frame) {
+        composer.stage(game);
+        staged = fresh().copy();
         game.keyDown(frame % 40 < 20 ? kKeyK : kKeyL);
         game.frame();
+        if (frame % 3 == 2)
+            drawAndCheck("frame", frame);
         if (game.over()) {
             ++gamesOver;
+            drawAndCheck("game over", frame);
             game.pressNewGame(); // idle: no objects
-            const QRegion idle = composer.compose(picture, game);
-            ASSERT_EQ(picture, fresh());
-            EXPECT_FALSE(idle.isEmpty());
+            composer.stage(game);
+            staged = fresh().copy();
+            drawAndCheck("idle", frame);
             game.pressNewGame();
         }
     }
     EXPECT_GT(gamesOver, 0) << "the run should cover games ending and starting again";
+    drawAndCheck("end", 500);
+    EXPECT_TRUE(composer.drawStaged(picture).empty()) << "nothing staged since the last drawing";
+}
+
+TEST_F(GlyfoComposing, DrawingTheWholePictureDropsAStagedState)
+{
+    QImage picture;
+    composer.composeAll(picture, game);
+    game.editBoard().symbols[0] = {96, 40, 1, 3, 0};
+    composer.stage(game);
+    game.editBoard().symbols[0].y = -400;
+    composer.composeAll(picture, game);
+    const QImage whole = picture.copy();
+    EXPECT_TRUE(composer.drawStaged(picture).empty());
+    EXPECT_EQ(picture, whole) << "the letter staged before the whole drawing never shows";
 }
 
 } // namespace
