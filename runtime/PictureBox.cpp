@@ -1,5 +1,7 @@
 #include "PictureBox.h"
 
+#include "Differences.h"
+
 #include <QBackingStore>
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -263,15 +265,30 @@ void PictureBox::markChanged(const QRegion& pictureRegion)
     markChanged(std::span<const QRect>(pictureRegion.cbegin(), pictureRegion.cend()));
 }
 
-std::vector<QRect> PictureBox::markTilesOf(std::span<const QRect> pictureRects)
+std::vector<QRect> PictureBox::markTilesOf(std::span<const QRect> pictureRects, Differing known)
 {
-    if (!shownPicture_.isNull()) {
+    // Where the box knows what the screen shows, a change is cut down to the
+    // pixels that differ from it: at such a scale each picture pixel costs
+    // many device pixels, and a sprite moving a pixel or two changes well
+    // under half of its place. A change of the whole picture stays whole.
+    std::vector<QRect> differing;
+    if (!shownPicture_.isNull() && shownPicture_.size() == image_.size()) {
+        if (shownAheadOfScreen_)
+            known = Differing::Already;
         const qsizetype pixelBytes = sizeof(QRgb);
-        for (const QRect& rect : pictureRects)
-            if (const QRect inside = rect & image_.rect(); !inside.isEmpty())
-                for (int y = inside.top(); y <= inside.bottom(); ++y)
-                    std::memcpy(shownPicture_.scanLine(y) + inside.left() * pixelBytes,
-                                image_.constScanLine(y) + inside.left() * pixelBytes, inside.width() * pixelBytes);
+        for (const QRect& rect : pictureRects) {
+            const QRect inside = rect & image_.rect();
+            if (inside.isEmpty())
+                continue;
+            if (known == Differing::Already || inside == image_.rect())
+                differing.push_back(inside);
+            else
+                appendDifferingBoxes(image_, shownPicture_, inside, differing);
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                std::memcpy(shownPicture_.scanLine(y) + inside.left() * pixelBytes,
+                            image_.constScanLine(y) + inside.left() * pixelBytes, inside.width() * pixelBytes);
+        }
+        pictureRects = differing;
     }
     std::vector<QRect> changed;
     // Without a size the box shows nothing yet; its first size marks it all stale.
@@ -344,6 +361,10 @@ void PictureBox::scrolled(int rows)
     if (large && markDifferences())
         return;
     differingPixels_.reset();
+    // What came in, and what else the scroll's state changed, is taken whole
+    // until the paint: the picture kept below holds those changes before any
+    // of them is marked, and the rows coming in are not what it shows there.
+    shownAheadOfScreen_ = true;
     shiftStaleTiles(rows);
     pendingScroll_ += rows;
     markChanged(rows > 0 ? QRect(0, 0, image_.width(), rows) : QRect(0, image_.height() + rows, image_.width(), -rows));
@@ -474,7 +495,7 @@ bool PictureBox::markDifferences()
         if (area > most)
             return false;
     }
-    const std::vector<QRect> marked = markTilesOf(differing);
+    const std::vector<QRect> marked = markTilesOf(differing, Differing::Already);
     std::size_t pixels = 0;
     for (const QRect& rect : marked)
         pixels += std::size_t(rect.width()) * std::size_t(rect.height());
@@ -1061,6 +1082,7 @@ void PictureBox::paintEvent(QPaintEvent* event)
 {
     const auto start = now();
     paintRequested_ = false;
+    shownAheadOfScreen_ = false;
     lastPaint_ = start;
     putOffSince_.reset();
     const bool scalable = ensureScaler();

@@ -161,8 +161,11 @@ private:
     static QRect toDevice(const QRect& widgetRect, double ratio);
     std::vector<QRect> toWidget(std::span<const QRect> deviceRects, double ratio) const;
     void markTiles(const QRect& deviceRect, QSize device);
-    // Marks the tiles the picture rectangles reach; the device rectangles they are.
-    std::vector<QRect> markTilesOf(std::span<const QRect> pictureRects);
+    // Marks the tiles the picture rectangles reach; the device rectangles they
+    // are. Rectangles known to differ throughout (Differing::Already) are not
+    // compared with the shown picture again.
+    enum class Differing { ToBeFound, Already };
+    std::vector<QRect> markTilesOf(std::span<const QRect> pictureRects, Differing differing = Differing::ToBeFound);
     void drawOutdated();
     void runDrawer();
     // Asks for the paint that shows changes just marked (as device rectangles).
@@ -221,6 +224,10 @@ private:
     // scroll) wherever no tile is stale. Every change marked is copied in, so
     // a scroll's differences from it are what the scroll really changed.
     QImage shownPicture_;
+    // A scroll moved the screen and shownPicture_ was taken from the picture
+    // before the changes that came with it were marked: until the paint, no
+    // change is cut down by comparing with it.
+    bool shownAheadOfScreen_ = false;
     // The device pixels the last scroll marked as differing, when it was so
     // marked instead of moving the screen: what the next is likely to cost.
     std::optional<std::size_t> differingPixels_;

@@ -599,8 +599,10 @@ TEST(PictureBox, AMovedPictureKeepsItsRowsAndACopyOfItNeverChanges)
 // A scrolled picture moves the pixels on screen instead of scaling them
 // again, wherever the move is exact: always at a whole scale, at a fractional
 // one when the rows make whole device pixels. Scrolls of every length, two
-// before one paint, changes before and after a scroll, and a widget lying over
-// the box's top must all leave on screen what scaling the final picture shows.
+// before one paint, changes marked before and after a scroll (those marked
+// after it drawn before or after it, as a drawer does or a window may), and a
+// widget lying over the box's top must all leave on screen what scaling the
+// final picture shows.
 class PictureBoxScrolls : public testing::TestWithParam<double> {};
 
 TEST_P(PictureBoxScrolls, TheScreenMovesWithThePictureAndShowsWhatAWholeRepaintShows)
@@ -615,14 +617,20 @@ TEST_P(PictureBoxScrolls, TheScreenMovesWithThePictureAndShowsWhatAWholeRepaintS
         const QRect before(40 + i * 20, 80, 6, 6);
         QPainter(&box->picture()).fillRect(before, QColor::fromRgb(quint32(i * 0x2f1e3d)));
         box->markChanged(before);
+        const QRect after(160 - i * 12, 120, 5, 7);
+        const auto drawAfter = [&] { QPainter(&box->picture()).fillRect(after, QColor::fromRgb(quint32(i * 0x5a3c1b))); };
+        // Drawn with the moved picture, before the box is told, where one scroll comes.
+        const bool drawnFirst = i % 2 == 0 && i % 3 != 1;
         scrollPicture(box, scrolls[i], 30 + quint32(i));
+        if (drawnFirst)
+            drawAfter();
         box->scrolled(scrolls[i]);
         if (i % 3 == 1) { // a second scroll joins the first before the paint
             scrollPicture(box, 2, 60 + quint32(i));
             box->scrolled(2);
         }
-        const QRect after(160 - i * 12, 120, 5, 7);
-        QPainter(&box->picture()).fillRect(after, QColor::fromRgb(quint32(i * 0x5a3c1b)));
+        if (!drawnFirst)
+            drawAfter();
         box->markChanged(after);
         shownBox.settle();
     }
@@ -750,6 +758,48 @@ TEST(PictureBox, AScrollMarkedByItsDifferencesScalesOnlyThePixelsThatDiffer)
         EXPECT_EQ(after.pixel(markAt), mark);
         EXPECT_EQ(after.pixel(oldTop * scale), ground.rgb());
         EXPECT_EQ(after.pixel(QPoint(13, 26) * scale), qRgb(255, 255, 255));
+    }
+}
+
+// From kMarkScrollsFromScale up, a change is cut down to the pixels that
+// differ from what the screen shows: a bar moving down one row changes its old
+// top row and its new bottom row, not the rows between. A mark written into
+// the window's backing store on the bar's second row, in the tile of its old
+// top, stays there; both rows that changed show the new picture. Below that
+// scale the place is scaled whole, and the mark is painted over.
+TEST(PictureBox, AtLargeScalesAChangeScalesOnlyThePixelsThatDiffer)
+{
+    const QRgb mark = qRgb(255, 0, 255);
+    const QColor ground(60, 130, 60);
+    const auto drawBar = [](QImage& on, int top) { QPainter(&on).fillRect(QRect(13, top, 4, 20), Qt::white); };
+    struct Case {
+        int scale;
+        bool cut;
+    };
+    for (const Case c : {Case{3, true}, Case{4, true}, Case{2, false}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale);
+        QImage picture(64, 48, QImage::Format_RGB32);
+        picture.fill(ground);
+        drawBar(picture, 6);
+        ShownBox shownBox(c.scale, picture);
+        PictureBox* box = shownBox.box;
+        shownBox.paintOwnFirst(QRect(56, 40, 2, 2));
+        const QPoint markAt = QPoint(14, 7) * c.scale;
+        ASSERT_EQ(markAt.y() / 16, 6 * c.scale / 16) << "the mark lies in the tile of the bar's old top";
+        ASSERT_TRUE(shownBox.markStore(markAt, mark)) << "no raster backing store to write to";
+
+        shownBox.paints.clear();
+        QImage& moved = box->picture();
+        moved.fill(ground);
+        QPainter(&moved).fillRect(QRect(56, 40, 2, 2), Qt::blue);
+        drawBar(moved, 7);
+        box->markChanged(QRect(13, 6, 4, 21));
+        shownBox.settle();
+        ASSERT_TRUE(shownBox.painted().contains(markAt)) << "the paint did not reach the mark's tile";
+        const QImage after = shown(box);
+        EXPECT_EQ(after.pixel(markAt), c.cut ? mark : qRgb(255, 255, 255));
+        EXPECT_EQ(after.pixel(QPoint(14, 6) * c.scale), ground.rgb());
+        EXPECT_EQ(after.pixel(QPoint(14, 26) * c.scale), qRgb(255, 255, 255));
     }
 }
 
