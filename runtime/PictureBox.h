@@ -165,7 +165,7 @@ private:
     // are. Rectangles known to differ throughout (Differing::Already) are not
     // compared with the shown picture again.
     enum class Differing { ToBeFound, Already };
-    std::vector<QRect> markTilesOf(std::span<const QRect> pictureRects, Differing differing = Differing::ToBeFound);
+    std::vector<QRect> markTilesOf(std::span<const QRect> pictureRects, Differing known = Differing::ToBeFound);
     void drawOutdated();
     void runDrawer();
     // Asks for the paint that shows changes just marked (as device rectangles).
