@@ -4,18 +4,19 @@
 
 namespace vandrel {
 
-void appendDifferingBoxes(const QImage& now, const QImage& before, const QRect& place, std::vector<QRect>& out)
+void appendDifferingBoxes(const QImage& now, const QImage& before, const QRect& place, std::vector<QRect>& out,
+                          int rowsPerBox)
 {
     const QRect inside = place & now.rect();
-    if (inside.isEmpty() || before.size() != now.size() || now.depth() != 32 || before.depth() != 32)
+    if (inside.isEmpty() || rowsPerBox < 1 || before.size() != now.size() || now.depth() != 32 || before.depth() != 32)
         return;
     const auto rowOf = [](const QImage& image, int y) {
         return reinterpret_cast<const QRgb*>(image.constBits() + qsizetype(y) * image.bytesPerLine());
     };
     const std::size_t firstOfPlace = out.size();
     const int width = inside.width();
-    for (int top = inside.top(); top <= inside.bottom(); top += kDifferenceRows) {
-        const int bottom = std::min(top + kDifferenceRows - 1, inside.bottom());
+    for (int top = inside.top(); top <= inside.bottom(); top += rowsPerBox) {
+        const int bottom = std::min(top + rowsPerBox - 1, inside.bottom());
         int left = width, right = -1, first = -1, last = -1;
         for (int y = top; y <= bottom; ++y) {
             const QRgb* is = rowOf(now, y) + inside.left();

@@ -13,11 +13,12 @@ namespace vandrel {
 // place it covers, and at a large scale every picture pixel left out spares
 // many device pixels.
 //
-// The place's rows are taken kDifferenceRows at a time, and each group with a
+// The place's rows are taken rowsPerBox at a time, and each group with a
 // differing pixel gives the box around those pixels; a box as wide as the one
 // right above it joins it. Single rows would leave out a little more, but
 // make many more boxes, each costing a scaler its own set-up and margins.
 constexpr int kDifferenceRows = 2;
-void appendDifferingBoxes(const QImage& now, const QImage& before, const QRect& place, std::vector<QRect>& out);
+void appendDifferingBoxes(const QImage& now, const QImage& before, const QRect& place, std::vector<QRect>& out,
+                          int rowsPerBox = kDifferenceRows);
 
 } // namespace vandrel

@@ -470,24 +470,9 @@ bool PictureBox::markDifferences()
             } else if (!blockDiffers[std::size_t(block)] && runStart >= 0) {
                 const int runLeft = runStart * kBlockWidth;
                 const int runRight = std::min(block * kBlockWidth, width) - 1;
-                int left = runRight, right = runLeft, first = top + rows - 1, last = top;
-                for (int y = top; y < top + rows; ++y) {
-                    const quint32* now = nowPixels + y * nowStride;
-                    const quint32* shown = shownPixels + y * shownStride;
-                    int x = runLeft;
-                    while (x <= runRight && now[x] == shown[x])
-                        ++x;
-                    if (x > runRight)
-                        continue;
-                    int end = runRight;
-                    while (now[end] == shown[end])
-                        --end;
-                    left = std::min(left, x);
-                    right = std::max(right, end);
-                    first = std::min(first, y);
-                    last = y;
-                }
-                differing.emplace_back(QPoint(left, first), QPoint(right, last));
+                // The run's rows make one group: one box, cut to the pixels that differ.
+                appendDifferingBoxes(image_, shownPicture_, QRect(QPoint(runLeft, top), QPoint(runRight, top + rows - 1)),
+                                     differing, kBlockHeight);
                 area += qint64(differing.back().width()) * differing.back().height();
                 runStart = -1;
             }

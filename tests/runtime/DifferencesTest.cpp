@@ -26,6 +26,7 @@ TEST(Differences, BoxesHoldEveryDifferingPixelOfThePlaceAndNoRowGroupWithoutOne)
         QRect place;
         std::vector<QPoint> changed;
         std::vector<QRect> boxes;
+        int rowsPerBox = kDifferenceRows;
     };
     const QRect sprite(4, 4, 16, 19);
     const std::vector<Case> cases = {
@@ -41,6 +42,8 @@ TEST(Differences, BoxesHoldEveryDifferingPixelOfThePlaceAndNoRowGroupWithoutOne)
         // The place reaches past the picture's corner: what lies outside is no part of it.
         {"a place clipped at the edge", {28, 28, 10, 10}, {{31, 31}}, {{31, 31, 1, 1}}},
         {"a difference outside the place", sprite, {{30, 30}}, {}},
+        // Four rows a group: rows 4 to 7 give one box.
+        {"groups of four rows", sprite, {{5, 4}, {12, 7}, {8, 8}}, {{5, 4, 8, 4}, {8, 8, 1, 1}}, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -49,7 +52,7 @@ TEST(Differences, BoxesHoldEveryDifferingPixelOfThePlaceAndNoRowGroupWithoutOne)
         for (const QPoint& pixel : c.changed)
             now.setPixel(pixel, 0xff000000u | ~now.pixel(pixel));
         std::vector<QRect> boxes{{0, 0, 1, 1}}; // boxes already there stay
-        appendDifferingBoxes(now, before, c.place, boxes);
+        appendDifferingBoxes(now, before, c.place, boxes, c.rowsPerBox);
         std::vector<QRect> expected{{0, 0, 1, 1}};
         expected.insert(expected.end(), c.boxes.begin(), c.boxes.end());
         EXPECT_EQ(boxes, expected);
