@@ -5,7 +5,12 @@
 #include <QLockFile>
 #include <QSysInfo>
 
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -23,10 +28,46 @@ SingleInstance::SingleInstance(const QString& lockPath, std::function<bool()> an
 
 SingleInstance::~SingleInstance() = default;
 
+namespace {
+
+// Held while a copy takes the lock. A copy holds it for an instant; one
+// stopped in that instant keeps the others waiting only so long, after which
+// they go on without it, as they would where the file cannot be made.
+class StartGate {
+public:
+    explicit StartGate(const QString& path)
+        : fd_(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600))
+    {
+        using namespace std::chrono_literals;
+        constexpr auto kLongestWait = 5s;
+        constexpr auto kPoll = 5ms;
+        if (fd_ < 0)
+            return;
+        for (auto waited = 0ms; waited < kLongestWait; waited += kPoll) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)
+                return;
+            std::this_thread::sleep_for(kPoll);
+        }
+    }
+    ~StartGate()
+    {
+        if (fd_ >= 0)
+            ::close(fd_); // and with it the kernel lock
+    }
+    StartGate(const StartGate&) = delete;
+    StartGate& operator=(const StartGate&) = delete;
+
+private:
+    int fd_;
+};
+
+} // namespace
+
 SingleInstance::Outcome SingleInstance::tryAcquire()
 {
     if (!lock_)
         return Outcome::Unavailable;
+    const StartGate gate(startGatePath(lockPath()));
     if (lock_->tryLock(0))
         return Outcome::Acquired;
     if (lock_->error() != QLockFile::LockFailedError)
@@ -59,6 +100,8 @@ SingleInstance::Outcome SingleInstance::tryAcquire()
 }
 
 QString SingleInstance::lockPath() const { return lock_ ? lock_->fileName() : QString(); }
+
+QString SingleInstance::startGatePath(const QString& lockPath) { return lockPath + QStringLiteral(".start"); }
 
 QString SingleInstance::defaultLockPath()
 {

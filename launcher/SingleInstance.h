@@ -30,6 +30,10 @@ public:
     ~SingleInstance();
     Outcome tryAcquire();
     QString lockPath() const;
+    // Copies starting together take the lock one at a time, each holding a
+    // kernel lock on this file beside the lock meanwhile: between creating
+    // the lock file and locking it, a copy's lock looks left behind to any other.
+    static QString startGatePath(const QString& lockPath);
     // The lock in $XDG_RUNTIME_DIR when that is a folder of this user's that
     // no one else may write in; empty otherwise.
     static QString defaultLockPath();

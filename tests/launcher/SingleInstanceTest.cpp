@@ -8,9 +8,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <ostream>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 using vandrel::SingleInstance;
@@ -144,6 +148,32 @@ TEST(SingleInstance, ALiveCopysLockKeepsTheNextStartOutWhateverItsContent)
     file.close();
     SingleInstance second(lock, [] { return false; });
     EXPECT_EQ(second.tryAcquire(), Outcome::AlreadyRunning);
+}
+
+// Two copies starting at once: the first has made its lock file but not yet
+// locked it, as it is for an instant while it holds the start gate. The
+// second must wait for it, not take the empty file for one left behind.
+TEST(SingleInstance, ACopyStartingAtTheSameMomentIsNotTakenForOneLeftBehind)
+{
+    QTemporaryDir dir;
+    const QString lock = dir.filePath(QStringLiteral("pack.lock"));
+    const int gate = ::open(QFile::encodeName(SingleInstance::startGatePath(lock)).constData(),
+                            O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(gate, 0);
+    ASSERT_EQ(::flock(gate, LOCK_EX), 0);
+    const int file = ::open(QFile::encodeName(lock).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    ASSERT_GE(file, 0);
+
+    std::future<Outcome> second = std::async(std::launch::async, [&lock] {
+        SingleInstance copy(lock, [] { return false; });
+        return copy.tryAcquire();
+    });
+    // The first copy goes on once the second has had ample time to look.
+    second.wait_for(std::chrono::milliseconds(200));
+    ASSERT_EQ(::flock(file, LOCK_EX), 0);
+    ::close(gate);
+    EXPECT_EQ(second.get(), Outcome::AlreadyRunning);
+    ::close(file);
 }
 
 // The lock lives only in the user's own runtime folder: in a shared or
