@@ -1161,20 +1161,28 @@ void PictureBox::clearPaintedTiles(const QRegion& painted, double ratio)
                 std::fill_n(staleTiles_.begin() + row * tileColumns_ + from, to - from + 1, 0);
         }
     }
+    shrinkStaleBounds();
+    if (staleBounds_.isEmpty())
+        return;
     // Qt leaves what opaque widgets cover (and what lies outside the parents)
     // out of every paint, so waiting for it would repaint the rest at every
     // refresh for ever. It is painted, from the picture then, when it shows.
     const QRegion unreachable = QRegion(rect()) - visibleRegion();
-    if (!unreachable.isEmpty() && !staleBounds_.isEmpty()) {
-        const QRegion done = painted + unreachable;
-        for (int row = staleBounds_.top(); row <= staleBounds_.bottom(); ++row)
-            for (int column = staleBounds_.left(); column <= staleBounds_.right(); ++column) {
-                unsigned char& tile = staleTiles_[std::size_t(row * tileColumns_ + column)];
-                const QRect deviceTile = QRect(column * kTile, row * kTile, kTile, kTile) & QRect(QPoint(0, 0), device);
-                if (tile && (QRegion(toWidget(deviceTile, ratio)) - done).isEmpty())
-                    tile = 0;
-            }
-    }
+    if (unreachable.isEmpty())
+        return;
+    const QRegion done = painted + unreachable;
+    for (int row = staleBounds_.top(); row <= staleBounds_.bottom(); ++row)
+        for (int column = staleBounds_.left(); column <= staleBounds_.right(); ++column) {
+            unsigned char& tile = staleTiles_[std::size_t(row * tileColumns_ + column)];
+            const QRect deviceTile = QRect(column * kTile, row * kTile, kTile, kTile) & QRect(QPoint(0, 0), device);
+            if (tile && (QRegion(toWidget(deviceTile, ratio)) - done).isEmpty())
+                tile = 0;
+        }
+    shrinkStaleBounds();
+}
+
+void PictureBox::shrinkStaleBounds()
+{
     int left = tileColumns_, top = tileRows_, right = -1, bottom = -1;
     for (int row = staleBounds_.top(); row <= staleBounds_.bottom(); ++row) {
         const unsigned char* tiles = staleTiles_.data() + row * tileColumns_;

@@ -142,6 +142,8 @@ private:
     // Clears the stale tiles a paint of that region wrote whole, and those
     // that no paint can reach (under opaque widgets, outside the parents).
     void clearPaintedTiles(const QRegion& painted, double ratio);
+    // Fits staleBounds_ to the tiles still stale in it.
+    void shrinkStaleBounds();
     // Draws what is outdated and paints the stale tiles: at once, or with the
     // event loop's next pass, so that changes made until then join in.
     enum class When { Now, NextPass };
