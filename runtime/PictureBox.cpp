@@ -871,8 +871,20 @@ void PictureBox::paintDue(When when)
     const bool scrolls = pendingScroll_ != 0;
     applyScroll();
     if (when == When::Now && isVisible()) {
-        const StaleRects rects = staleRects();
-        const QRegion stale = widgetRegionOf(rects.merged);
+        StaleRects rects = staleRects(kMostRectsPerPaint);
+        QRegion stale = widgetRegionOf(rects.merged);
+        const std::vector<QRect> coverRects = covers();
+        if (!coverRects.empty()) {
+            // Qt leaves out what opaque widgets over the box cover, and in
+            // banded form that cut splits every rectangle beside them at
+            // their edges: the rectangles are counted as Qt hands them on.
+            const QRegion reached = visibleRegion();
+            for (int most = kMostRectsPerPaint - 1; most > 0 && (stale & reached).rectCount() > kMostRectsPerPaint;
+                 --most) {
+                rects.merged = staleRects(most).merged;
+                stale = widgetRegionOf(rects.merged);
+            }
+        }
         // The merged rectangles take in pixels that did not change: the
         // window's backing store holds them already, so they are flushed
         // without being scaled again. Only where the box alone has drawn
@@ -880,7 +892,6 @@ void PictureBox::paintDue(When when)
         // moved since the last paint (what it leaves is for Qt to repaint,
         // with this paint or before); not just after a scroll Qt might have
         // had to repaint instead of moving; and at whole scales.
-        const std::vector<QRect> coverRects = covers();
         const double ratio = devicePixelRatioF();
         if (!std::exchange(coversChanged_, false) && !scrolls && ratio == std::floor(ratio)) {
             QRegion covered;
@@ -901,7 +912,7 @@ void PictureBox::paintDue(When when)
         notePaintCost(now() - start, pixels);
         return;
     }
-    updateStale(widgetRegionOf(staleRects().merged));
+    updateStale(widgetRegionOf(staleRects(kMostRectsPerPaint).merged));
 }
 
 void PictureBox::paintQueued()
@@ -918,7 +929,7 @@ void PictureBox::updateStale(const QRegion& stale)
     update(stale);
 }
 
-PictureBox::StaleRects PictureBox::staleRects() const
+PictureBox::StaleRects PictureBox::staleRects(int most) const
 {
     std::vector<StaleBand> bands;
     for (int row = staleBounds_.top(); row <= staleBounds_.bottom(); ++row) {
@@ -954,7 +965,7 @@ PictureBox::StaleRects PictureBox::staleRects() const
     };
     StaleRects rects;
     rects.changed = rectsOf();
-    mergeToFewRects(bands, kMostRectsPerPaint);
+    mergeToFewRects(bands, most);
     rects.merged = rectsOf();
     return rects;
 }

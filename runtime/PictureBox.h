@@ -201,12 +201,12 @@ private:
     // The stale tiles as rectangles of device pixels, in the y-x banded order
     // a region keeps: the runs of each row of tiles, a row with the same runs
     // as the rows right above it joining their band; as they are, and merged
-    // into the few a paint hands the display server.
+    // into at most `most`, the few a paint hands the display server.
     struct StaleRects {
         std::vector<QRect> changed;
         std::vector<QRect> merged;
     };
-    StaleRects staleRects() const;
+    StaleRects staleRects(int most) const;
     // Rectangles of device pixels as the region of the widget they reach.
     QRegion widgetRegionOf(const std::vector<QRect>& deviceRects) const;
     // Where widgets lie over the box (its children, and later siblings of it

@@ -910,6 +910,34 @@ TEST(PictureBox, ScatteredChangesArePaintedAsAFewRectanglesNotMuchLargerThanThey
     }
 }
 
+// Qt leaves out of a paint what an opaque control over the box covers, and in
+// its banded form that cut splits every tall change beside the control at the
+// control's edges: still no more than a handful of rectangles reach the server.
+TEST(PictureBox, AControlOverTallChangesLeavesAPaintAFewRectangles)
+{
+    for (const double scale : {1.0, 2.0, 1.5}) {
+        ShownBox shownBox(scale, noisePicture(QSize(256, 192), 24));
+        QWidget* cover = shownBox.addCover(QRect(0, 40, 120, 30)); // over the first four columns, its edges inside tiles
+        shownBox.paintOwnFirst(QRect(200, 180, 4, 4));
+        shownBox.paints.clear();
+        PictureBox* box = shownBox.box;
+        std::vector<QRect> columns;
+        QPainter painter(&box->picture());
+        for (int i = 0; i < 8; ++i) {
+            columns.emplace_back(8 + 32 * i, 0, 2, 150);
+            painter.fillRect(columns.back(), QColor::fromRgb(quint32(0x204060 * (i + 1))));
+        }
+        painter.end();
+        box->markChanged(std::span<const QRect>(columns));
+        shownBox.settle();
+        ASSERT_EQ(shownBox.paints.size(), 1) << scale;
+        EXPECT_LE(shownBox.paints.front().rectCount(), 16) << scale;
+        cover->hide();
+        shownBox.settle();
+        EXPECT_EQ(shown(box), shown(ShownBox(scale, box->image().copy()).box)) << scale;
+    }
+}
+
 namespace {
 
 // A shade drawn over the box, half see-through: painted twice over the same
